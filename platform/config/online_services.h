@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/callback.h"
+
+namespace platform {
+
+/// The core that the device's online services need before any of them is used.
+class OnlineServices {
+public:
+    virtual ~OnlineServices() = default;
+
+    /// `done` runs on a later frame: with nothing on success, otherwise with the failure's message.
+    virtual void Initialize(const std::string& environment, engine::Callback<std::optional<std::string>> done) = 0;
+};
+
+}  // namespace platform

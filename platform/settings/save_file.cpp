@@ -1,0 +1,206 @@
+#include "platform/settings/save_file.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Connection = SaveFile::Connection;
+using Value = SavedSettings::Value;
+
+constexpr const char* LogSuffix = "-wal";
+constexpr const char* LogIndexSuffix = "-shm";
+
+void Check(sqlite3* database, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    const char* message = sqlite3_errmsg(database);
+    // Our statements are fixed, so a plain error means that the table is not the one we made.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedSaveError(message);
+    throw SaveError(message);
+}
+
+void Check(const std::error_code& error) {
+    if (error) throw SaveError(error.message());
+}
+
+Connection Open(const std::string& name, int flags) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    Connection connection(database, sqlite3_close);
+    Check(database, result);
+    return connection;
+}
+
+void Execute(const Connection& connection, const char* sql) {
+    Check(connection.get(), sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(const Connection& connection, const char* sql) : _database(connection.get()) {
+        Check(_database, sqlite3_prepare_v2(_database, sql, -1, &_statement, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    /// False when there is no further row.
+    bool Step() {
+        const int result = sqlite3_step(_statement);
+        Check(_database, result);
+        return result == SQLITE_ROW;
+    }
+
+    template <class... Parameters>
+    void Run(const Parameters&... parameters) {
+        int index = 0;
+        (Check(_database, Bind(++index, parameters)), ...);
+        Step();
+        sqlite3_reset(_statement);
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column))) : "";
+    }
+
+    Value Column(int column) const {
+        switch (sqlite3_column_type(_statement, column)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 whole = sqlite3_column_int64(_statement, column);
+                return std::in_range<int>(whole) ? Value(static_cast<int>(whole)) : Value();
+            }
+            case SQLITE_FLOAT: {
+                const double real = sqlite3_column_double(_statement, column);
+                return std::abs(real) <= std::numeric_limits<float>::max() ? Value(static_cast<float>(real)) : Value();
+            }
+            case SQLITE_TEXT: return Text(column);
+            default: return {};
+        }
+    }
+
+private:
+    int Bind(int index, std::monostate) { return sqlite3_bind_null(_statement, index); }
+    int Bind(int index, int value) { return sqlite3_bind_int(_statement, index, value); }
+    int Bind(int index, float value) { return sqlite3_bind_double(_statement, index, static_cast<double>(value)); }
+    int Bind(int index, const std::string& value) {
+        return sqlite3_bind_text64(_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    int Bind(int index, const Value& value) {
+        return std::visit([&](const auto& held) { return Bind(index, held); }, value);
+    }
+
+    sqlite3* _database;
+    sqlite3_stmt* _statement = nullptr;
+};
+
+constexpr const char* StoreSql = "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)";
+
+bool HoldsData(const std::string& path) {
+    std::error_code error;
+    return fs::file_size(path, error) > 0 && !error;
+}
+
+void RemoveLog(const std::string& path) {
+    for (const char* suffix : {LogSuffix, LogIndexSuffix}) {
+        std::error_code error;
+        fs::remove(path + suffix, error);
+        Check(error);
+    }
+}
+
+/// Names the file in the way that lets SQLite read it without creating anything beside it.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char letter : path) uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    return uri + "?immutable=1";
+}
+
+SaveFile::Values ReadAll(const Connection& connection) {
+    Statement check(connection, "PRAGMA integrity_check(1)");
+    if (!check.Step() || check.Text(0) != "ok") throw DamagedSaveError("it fails the integrity check");
+
+    SaveFile::Values values;
+    Statement rows(connection, "SELECT key, value FROM settings");
+    while (rows.Step()) values.emplace(rows.Text(0), rows.Column(1));
+    return values;
+}
+
+}  // namespace
+
+SaveFile::Values SaveFile::Read(const std::string& path) {
+    // SQLite would take an empty file for a new database and throw its log away.
+    std::error_code error;
+    if (fs::is_empty(path, error)) throw DamagedSaveError("the file is empty");
+    // A log is left when the game was killed. It holds the latest frames, which an immutable read would miss.
+    if (HoldsData(path + LogSuffix)) return ReadAll(Open(path, SQLITE_OPEN_READONLY));
+    return ReadAll(Open(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
+}
+
+void SaveFile::Replace(const std::string& path, const Values& values) {
+    const std::string draft = path + ".new";
+    std::error_code error;
+    fs::remove(draft, error);
+    {
+        const Connection connection = Open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        Execute(connection, "PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
+        Statement store(connection, StoreSql);
+        for (const auto& [key, value] : values) store.Run(key, value);
+        Execute(connection, "COMMIT; PRAGMA journal_mode = WAL");
+    }
+    RemoveLog(path);
+    fs::rename(draft, path, error);
+    Check(error);
+}
+
+std::string SaveFile::SetAside(const std::string& path) {
+    std::error_code error;
+    std::string aside;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.damaged-{}", path, ++number);
+    } while (fs::exists(aside, error));
+
+    // A copy, not a move: with no file at `path`, a game killed right now would start from nothing the next time.
+    for (const char* suffix : {"", LogSuffix}) {
+        if (!fs::exists(path + suffix, error) || fs::copy_file(path + suffix, aside + suffix, error)) continue;
+        std::error_code ignored;
+        fs::remove(aside, ignored);
+        fs::remove(aside + suffix, ignored);
+        Check(error);
+    }
+    return aside;
+}
+
+SaveFile::SaveFile(const std::string& path) : _connection(Open(path, SQLITE_OPEN_READWRITE)) {
+    // In this mode a transaction survives the end of the process without waiting for the disk.
+    Execute(_connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+void SaveFile::Write(const Values& values, const Keys& changed) {
+    if (changed.empty()) return;
+    Statement store(_connection, StoreSql);
+    Statement erase(_connection, "DELETE FROM settings WHERE key = ?");
+    Execute(_connection, "BEGIN IMMEDIATE");
+    for (const std::string& key : changed) {
+        if (const auto found = values.find(key); found != values.end()) {
+            store.Run(key, found->second);
+        } else {
+            erase.Run(key);
+        }
+    }
+    Execute(_connection, "COMMIT");
+}
+
+void SaveFile::Sync() {
+    Execute(_connection, "PRAGMA wal_checkpoint(FULL)");
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "platform/settings/saved_settings.h"
+
+struct sqlite3;
+
+namespace platform {
+
+/// The file could not be reached, read or written. It may be in perfect order.
+struct SaveError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// What the file holds is not a save.
+struct DamagedSaveError : SaveError {
+    using SaveError::SaveError;
+};
+
+/// One SQLite file with the table `settings(key, value)`. Every operation throws a `SaveError` when it fails.
+class SaveFile {
+public:
+    using Values = std::map<std::string, SavedSettings::Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    /// Checks the whole file and leaves it untouched. Works on a full or read-only disk.
+    static Values Read(const std::string& path);
+    /// Puts a new file holding `values` at `path` in one step.
+    static void Replace(const std::string& path, const Values& values);
+    /// Keeps a copy of the file and its log under a name not yet taken, which it returns.
+    static std::string SetAside(const std::string& path);
+
+    /// Opens an existing file for writing.
+    explicit SaveFile(const std::string& path);
+
+    /// Writes the `changed` keys as one transaction, deleting those that `values` lacks.
+    void Write(const Values& values, const Keys& changed);
+    /// Returns once everything written is on the disk itself.
+    void Sync();
+
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+private:
+    Connection _connection;
+};
+
+}  // namespace platform

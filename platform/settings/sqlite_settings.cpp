@@ -1,0 +1,130 @@
+#include "platform/settings/sqlite_settings.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace platform {
+namespace {
+
+using engine::Log;
+
+/// About two seconds, so that a broken disk does not cost every frame its time.
+constexpr int CommitsBetweenRetries = 120;
+
+bool IsAbsent(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+SqliteSettings::SqliteSettings(const std::string& folder)
+    : _path(folder + "/save.db"), _backupPath(_path + ".bak"), _lock(folder) {
+    _lock.Acquire();
+    Load();
+}
+
+SqliteSettings::~SqliteSettings() {
+    if (!_changed.empty()) Save(false);
+}
+
+void SqliteSettings::Load() {
+    if (IsAbsent(_path)) {
+        _repair = Repair::Create;
+        return;
+    }
+    try {
+        _values = SaveFile::Read(_path);
+    } catch (const DamagedSaveError& damage) {
+        RestoreBackup(damage.what());
+        return;
+    } catch (const SaveError& error) {
+        throw SaveError(fmt::format("Cannot read the saved game {}: {}.", _path, error.what()));
+    }
+    _backupIsStale = true;
+    BackUp();
+}
+
+void SqliteSettings::RestoreBackup(std::string_view damage) {
+    const char* outcome = "the last good copy is restored";
+    try {
+        _values = SaveFile::Read(_backupPath);
+    } catch (const SaveError&) {
+        outcome = "there is no good copy, so a new game starts";
+    }
+    Log::Error("The saved game {} is damaged ({}); {}.", _path, damage, outcome);
+    _repair = Repair::SetAside;
+    Save(true);
+}
+
+void SqliteSettings::BackUp() {
+    if (!_backupIsStale) return;
+    try {
+        SaveFile::Replace(_backupPath, _values);
+        _backupIsStale = false;
+    } catch (const SaveError&) {
+        // The older copy stays. A disk in trouble is reported when it refuses the save itself.
+    }
+}
+
+const SavedSettings::Value* SqliteSettings::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+}
+
+void SqliteSettings::Store(std::string_view key, Value value) {
+    if (const Value* held = Find(key); held && *held == value) return;
+    _values.insert_or_assign(std::string(key), std::move(value));
+    _changed.emplace(key);
+}
+
+void SqliteSettings::DeleteKey(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) _changed.emplace(key);
+}
+
+void SqliteSettings::Commit() {
+    if (_failing ? --_commitsUntilRetry <= 0 : !_changed.empty()) Save(false);
+}
+
+void SqliteSettings::Flush() {
+    Save(true);
+    if (!_failing) BackUp();
+}
+
+void SqliteSettings::Save(bool sync) {
+    try {
+        if (!_file) OpenFile();
+        _file->Write(_values, _changed);
+        _backupIsStale |= !_changed.empty();
+        _changed.clear();
+        if (sync) _file->Sync();
+        if (std::exchange(_failing, false)) Log::Info("Saving works again.");
+    } catch (const std::runtime_error& error) {
+        // Closing the file takes a half-made transaction back.
+        _file.reset();
+        if (_repair == Repair::None && dynamic_cast<const DamagedSaveError*>(&error)) _repair = Repair::SetAside;
+        _commitsUntilRetry = CommitsBetweenRetries;
+        if (!std::exchange(_failing, true)) {
+            Log::Error("Cannot save to {} ({}). The game goes on and saves as soon as it can.", _path, error.what());
+        }
+    }
+}
+
+void SqliteSettings::OpenFile() {
+    if (!_lock.Acquire()) throw SaveError("its folder cannot be created");
+    if (_repair == Repair::SetAside) {
+        Log::Warning("The damaged save is kept as {}.", SaveFile::SetAside(_path));
+        _repair = Repair::Create;
+    }
+    if (_repair == Repair::Create || IsAbsent(_path)) {
+        SaveFile::Replace(_path, _values);
+        _repair = Repair::None;
+    }
+    _file.emplace(_path);
+}
+
+}  // namespace platform
