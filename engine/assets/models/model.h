@@ -11,8 +11,6 @@ namespace engine {
 /// The asset behind every mesh: a tree of shapes, baked when the mesh is first asked for.
 class Model : public Shape {
 public:
-    static void Describe(Type<Model>& type);
-
     Model() = default;
     explicit Model(MeshData mesh) : _mesh(std::move(mesh)) {}
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -21,10 +22,12 @@ struct ShapePose {
 
 /// One solid, a group of shapes, or both. docs/models.md explains every field with examples.
 struct Shape {
-    enum class Axis { x, y, z };
+    ENGINE_MEMBER_ENUM(Axis, x, y, z);
     using Numbers = std::vector<float>;
 
     static void Describe(Type<Shape>& type);
+    /// Throws when the fields do not make a solid that can be built.
+    void Validate();
 
     std::optional<Vec3> box;       ///< Full size.
     std::optional<Vec3> sphere;    ///< Radii.
