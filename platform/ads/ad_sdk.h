@@ -16,7 +16,7 @@ struct AdInfo {
     double revenue = 0;  ///< US dollars.
 };
 
-/// What can happen to an ad of one format. All of it is raised on a later frame than the call that caused it.
+/// What can happen to an ad of one format. None of it is raised from inside the call that caused it.
 struct AdCallbacks {
     engine::Event<const AdInfo&> Loaded;
     engine::Event<const AdInfo&> LoadFailed;

@@ -6,16 +6,18 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/enum.h"
+
 namespace platform {
 
 /// Takes events of fixed kinds: progression, resources, design, ads and errors.
 class ProductAnalytics {
 public:
-    enum class Progression { Start, Complete, Fail };
-    enum class Flow { Source, Sink };
-    enum class AdAction { Clicked, Show };
-    enum class AdKind { RewardedVideo, Interstitial, Banner };
-    enum class Severity { Debug, Info, Warning, Error, Critical };
+    ENGINE_MEMBER_ENUM(Progression, Start, Complete, Fail);
+    ENGINE_MEMBER_ENUM(Flow, Source, Sink);
+    ENGINE_MEMBER_ENUM(AdAction, Clicked, Show);
+    ENGINE_MEMBER_ENUM(AdKind, RewardedVideo, Interstitial, Banner);
+    ENGINE_MEMBER_ENUM(Severity, Debug, Info, Warning, Error, Critical);
 
     virtual ~ProductAnalytics() = default;
 

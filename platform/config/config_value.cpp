@@ -2,22 +2,18 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/core/math.h"
+#include "engine/core/text.h"
 
 namespace platform {
 
 std::optional<double> ConfigValue::AsNumber() const {
     if (const double* number = std::get_if<double>(&_value)) return *number;
     const std::string* text = std::get_if<std::string>(&_value);
-    if (!text) return std::nullopt;
-    double number = 0;
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, number);
-    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
-    return number;
+    return text ? engine::ParseNumber(*text) : std::nullopt;
 }
 
 std::optional<bool> ConfigValue::AsBoolean() const {
@@ -32,8 +28,7 @@ double ConfigValue::DoubleValue() const {
 }
 
 int ConfigValue::IntValue() const {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(DoubleValue(), Limits::min(), Limits::max()));
+    return engine::TruncateToInt(DoubleValue());
 }
 
 bool ConfigValue::BooleanValue() const {

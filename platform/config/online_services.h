@@ -12,7 +12,7 @@ class OnlineServices {
 public:
     virtual ~OnlineServices() = default;
 
-    /// `done` runs on a later frame: with nothing on success, otherwise with the failure's message.
+    /// `done` runs after the call has returned: with nothing on success, otherwise with the failure's message.
     virtual void Initialize(const std::string& environment, engine::Callback<std::optional<std::string>> done) = 0;
 };
 

@@ -29,7 +29,8 @@ struct ConfigUpdate {
     std::string error;  ///< Empty when all went well.
 };
 
-/// Tuning values that can change without a new build. Every `done` runs once, on a later frame, whatever the outcome.
+/// Tuning values that can change without a new build. Every `done` runs once, after the call has returned,
+/// whatever the outcome.
 class RemoteConfig {
 public:
     virtual ~RemoteConfig() = default;

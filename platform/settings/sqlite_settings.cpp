@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 
 namespace platform {
 namespace {
@@ -26,6 +27,7 @@ SqliteSettings::SqliteSettings(const std::string& folder)
     : _path(folder + "/save.db"), _backupPath(_path + ".bak"), _lock(folder) {
     _lock.Acquire();
     Load();
+    engine::World::On(engine::Phase::Commit).Subscribe(this, &SqliteSettings::Commit);
 }
 
 SqliteSettings::~SqliteSettings() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/entity.h"
 #include "platform/settings/folder_lock.h"
 #include "platform/settings/save_file.h"
 #include "platform/settings/saved_settings.h"
@@ -13,15 +14,13 @@ namespace platform {
 ///
 /// A damaged file is set aside and the copy takes its place. When the disk refuses a write, that is logged once and
 /// the changes wait in memory until it takes them.
-class SqliteSettings : public SavedSettings {
+class SqliteSettings : public SavedSettings, public engine::Entity {
 public:
     /// Throws when another game holds the folder, or when a save is there that cannot be read just now: playing on
     /// would write a new game over it.
     explicit SqliteSettings(const std::string& folder);
     ~SqliteSettings() override;
 
-    /// Saves what changed since the last call as one transaction. Called at the end of every frame.
-    void Commit();
     void Flush() override;
     void DeleteKey(std::string_view key) override;
 
@@ -35,6 +34,7 @@ private:
     void Load();
     void RestoreBackup(std::string_view damage);
     void BackUp();
+    void Commit();
     void Save(bool sync);
     void OpenFile();
 

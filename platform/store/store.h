@@ -20,8 +20,8 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    /// Lets the player confirm or cancel. `done` runs once, on a later frame; a request made while another is open
-    /// fails.
+    /// Lets the player confirm or cancel. `done` runs once, after the call has returned; a request made while another
+    /// is open fails.
     virtual void Purchase(const Product& product, engine::Callback<PurchaseResult> done) = 0;
     /// The web address of this game's page; empty when it has none.
     virtual std::string PageAddress() const = 0;
@@ -34,7 +34,7 @@ struct ReviewInfo {
 
 enum class ReviewResult { Success, Dismissed, Error };
 
-/// The store's in-app review. Every `done` runs once, on a later frame.
+/// The store's in-app review. Every `done` runs once, after the call has returned.
 class ReviewFlow {
 public:
     virtual ~ReviewFlow() = default;

@@ -1,0 +1,30 @@
+#include "platform/analytics/rotating_log.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+
+namespace platform {
+
+void RotatingLog::Append(std::string_view line) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(_path, error);
+    if (error) size = 0;
+    if (size > 0 && size + line.size() + 1 > _maxBytes) {
+        std::filesystem::rename(_path, _path + ".1", error);
+        if (!error) size = 0;
+    }
+
+    std::ofstream file(_path, std::ios::binary | std::ios::app);
+    file << line << '\n';
+    file.close();
+    if (file.fail()) {
+        // Half a line would spoil the next one too.
+        std::filesystem::resize_file(_path, size, error);
+        if (!_failing) engine::Log::Warning("Cannot write to {}; its lines are dropped for now.", _path);
+    }
+    _failing = file.fail();
+}
+
+}  // namespace platform
