@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterAudioTypes(TypeRegistry& types);
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+enum class Orientation { Any, Portrait };
+
+/// What the game knows about the display and asks of it. A `Window`, if there is one, keeps to it.
+struct Display {
+    /// The current world's.
+    static Display& Current();
+
+    int refreshRate = 60;     ///< Set by the window.
+    int targetFrameRate = 0;  ///< 0 leaves the pace to the display.
+    /// In portrait, a window that is too wide shows the game in its middle.
+    Orientation orientation = Orientation::Any;
+    bool cursorVisible = true;
+};
+
+}  // namespace engine
