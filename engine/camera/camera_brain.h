@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/tween/ease.h"
+
+namespace engine {
+
+/// Drives the `Camera` on its object from the foremost virtual camera, and blends when that changes.
+class CameraBrain : public Component {
+public:
+    static void Describe(Type<CameraBrain>& type);
+
+    /// True from the moment another virtual camera comes to the front until the blend to it has ended.
+    bool IsBlending() const;
+    Ref<VirtualCamera> LiveCamera() const { return _live; }
+
+    float defaultBlendTime = 1;  ///< Seconds of game time, read when a blend starts; 0 cuts.
+    Ease blendEase = Ease::InOutSine;
+    /// On a screen narrower than this width over height, the view widens to show as much from side to side. 0 never.
+    float minAspect = 0;
+
+private:
+    struct Blend {
+        Ref<VirtualCamera> source;  ///< Goes on filming; empty when the blend starts from the middle of another.
+        CameraShot from;
+        float duration = 0;
+        float elapsed = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update();
+    void SwitchTo(Ref<VirtualCamera> next);
+    void Show(const CameraShot& shot);
+
+    Ref<VirtualCamera> _live;
+    std::optional<CameraShot> _shown;
+    std::optional<Blend> _blend;
+};
+
+}  // namespace engine
