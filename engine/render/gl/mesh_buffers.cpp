@@ -1,0 +1,56 @@
+#include "engine/render/gl/mesh_buffers.h"
+
+#include "engine/assets/models/mesh_data.h"
+#include "engine/render/plan/batch_list.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr float FullWeight = 100;
+constexpr GLuint FirstInstanceAttribute = 5;
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+    PackedColor color;
+    Vec4 uvs;
+    Vec2 glowTrim;
+};
+
+}  // namespace
+
+void MeshBuffers::Fill(const MeshData& mesh, std::span<const float> blendShapeWeights) {
+    std::vector<MeshVertex> vertices(mesh.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {mesh.positions[i], mesh.normals[i], Pack(mesh.colors[i]), Vec4{mesh.uv0[i], mesh.uv1[i]},
+                       Vec2{mesh.glow[i], mesh.trim[i]}};
+        for (std::size_t shape = 0; shape < std::min(blendShapeWeights.size(), mesh.blendShapes.size()); ++shape) {
+            const float weight = blendShapeWeights[shape] / FullWeight;
+            vertices[i].position += mesh.blendShapes[shape].positionOffsets[i] * weight;
+            vertices[i].normal += mesh.blendShapes[shape].normalOffsets[i] * weight;
+        }
+    }
+
+    glBindVertexArray(_layout);
+    Upload(GL_ARRAY_BUFFER, _vertices, vertices, GL_STATIC_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, mesh.indices, GL_STATIC_DRAW);
+    _indexCount = int(mesh.indices.size());
+    Attribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    Attribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    Attribute(3, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uvs));
+    Attribute(4, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, glowTrim));
+}
+
+void MeshBuffers::Draw(const Buffer& instances, std::size_t first, std::size_t count) const {
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint i = 0; i < sizeof(MeshInstance) / sizeof(Vec4); ++i) {
+        const std::size_t offset = first * sizeof(MeshInstance) + i * sizeof(Vec4);
+        Attribute(FirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(MeshInstance), offset);
+        glVertexAttribDivisor(FirstInstanceAttribute + i, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <utility>
+
+namespace engine::gl {
+
+/// Owns one device object, made and deleted by a `glGen...` and `glDelete...` pair.
+template <auto Generate, auto Delete>
+class Object {
+public:
+    Object() { Generate(1, &_id); }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object() { Delete(1, &_id); }
+
+    operator GLuint() const { return _id; }
+
+private:
+    GLuint _id = 0;
+};
+
+using Buffer = Object<glGenBuffers, glDeleteBuffers>;
+using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
+using Image = Object<glGenTextures, glDeleteTextures>;
+using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+constexpr GLuint PictureUnit = 0;
+constexpr GLuint ShadowUnit = 1;
+constexpr GLuint ViewBinding = 0;
+
+/// A linked pair of shaders, with its samplers and its view block bound as above.
+class Program {
+public:
+    /// Throws with the driver's message.
+    Program(const char* vertex, const char* fragment, const std::string& defines = "");
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    void Use() const { glUseProgram(_id); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
+
+private:
+    GLuint _id;
+};
+
+/// Replaces the contents of a buffer, and leaves it bound.
+template <class List>
+void Upload(GLenum target, const Buffer& buffer, const List& list, GLenum usage = GL_STREAM_DRAW) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(list.size() * sizeof(list[0])), list.data(), usage);
+}
+
+/// Feeds an attribute from the bound array buffer. Bytes arrive as 0..1.
+void Attribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset);
+
+/// Sets how the bound texture is sampled.
+void Sampling(bool mipmaps, bool repeat);
+
+inline void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,103 @@
+#include "engine/render/renderer.h"
+
+#include <string_view>
+
+#include "engine/render/gl/view_drawer.h"
+#include "engine/render/quality.h"
+#include "engine/render/stage.h"
+#include "engine/scene/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr Color BarColor = Color::Hex(0x1B2447);
+
+struct Tier {
+    int shadowMapSize;
+    bool softShadows;
+    bool smoothEdges;
+};
+
+constexpr std::array<Tier, Quality::LevelCount> Tiers{{{768, false, false}, {1280, false, false}, {2048, true, true}}};
+
+}  // namespace
+
+struct Renderer::State {
+    void DrawFrame(const Tier& tier, float resolutionScale) {
+        drawer.BeginFrame(tier.softShadows);
+        const glm::ivec2 size{glm::max(Screen::Size() * resolutionScale, Vec2{1})};
+        frame.Resize(size.x, size.y, tier.smoothEdges);
+        frame.Begin();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+
+        // Textures are filmed first, because the screen may show them.
+        std::vector<Ref<Camera>> cameras = Stage::Current().cameras.Members();
+        std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+            return std::pair{!a->targetTexture, a->depth} < std::pair{!b->targetTexture, b->depth};
+        });
+        for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, tier);
+
+        const ViewPlan overlay = PlanOverlay();
+        drawer.TakePictures(overlay);
+        frame.Resolve();
+        drawer.Draw(overlay, frame);
+    }
+
+    void DrawCamera(const Camera& camera, const Tier& tier) {
+        const ViewPlan plan = PlanCamera(camera, tier.shadowMapSize);
+        drawer.TakePictures(plan);
+        if (camera.shadowDistance > 0) drawer.DrawShadows(plan, tier.shadowMapSize);
+
+        const RenderTexture* texture = camera.targetTexture.Get();
+        gl::Target& target = texture ? drawer.Textures().TargetOf(*texture) : frame;
+        if (texture) target.Resize(texture->Width(), texture->Height(), tier.smoothEdges);
+        target.Begin();
+        drawer.Draw(plan, target);
+        if (texture) target.Resolve();
+    }
+
+    gl::ViewDrawer drawer;
+    gl::Target frame;
+};
+
+Renderer::Renderer() : _state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawToWindow(int width, int height) {
+    _state->DrawFrame(Tiers[Quality::Level()], Quality::ResolutionScale());
+    const gl::Target& frame = _state->frame;
+    const Vec2 window{width, height};
+    const Vec2 fit = window / Screen::Size();
+    const glm::ivec2 size{glm::round(Screen::Size() * std::min(fit.x, fit.y))};
+    const glm::ivec2 low = (glm::ivec2{width, height} - size) / 2;
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (Vec2{size} != window) {
+        glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), low.x, low.y + size.y, low.x + size.x, low.y,
+                      GL_COLOR_BUFFER_BIT, size.x == frame.Width() ? GL_NEAREST : GL_LINEAR);
+}
+
+Texture Renderer::TakePicture() {
+    _state->DrawFrame(Tiers.back(), 1);
+    Texture picture{_state->frame.Width(), _state->frame.Height()};
+    const std::span<std::uint8_t> pixels = picture.EditPixels();
+    glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+    return picture;
+}
+
+const DrawStatistics& Renderer::Statistics() const {
+    return _state->drawer.Statistics();
+}
+
+bool Renderer::IsSoftware() const {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+}  // namespace engine

@@ -1,0 +1,256 @@
+#include "engine/render/gl/shaders.h"
+
+namespace engine::gl::shaders {
+
+// The block mirrors ViewUniforms.
+const char* const Common = R"(
+precision highp float;
+const int MaxPointLights = 4;
+
+layout(std140) uniform View {
+    mat4 viewProjection;
+    mat4 inverseViewProjection;
+    mat4 worldToShadow;
+    vec4 eye;            // w: point light count
+    vec4 toSun;
+    vec4 sun;
+    vec4 ambient;
+    vec4 ambientGround;
+    vec4 zenith;
+    vec4 horizon;
+    vec4 fades;          // fog start, 1 / fog length, shadow distance, 1 / shadow fade length
+    vec4 shadowTexel;    // xy: in the map, z: in the world
+    vec4 pointPlace[MaxPointLights];  // w: 1 / range
+    vec4 pointColor[MaxPointLights];
+};
+
+vec3 SkyColor(float rise) {
+    float low = 1.0 - clamp(rise * 2.6, 0.0, 1.0);
+    return mix(zenith.rgb, horizon.rgb, low * low);
+}
+
+float Fog(float range) {
+    float t = clamp((range - fades.x) * fades.y, 0.0, 1.0);
+    return t * (2.0 - t);
+}
+)";
+
+// Light is added up on the colours as authored, not in linear space: a lit face then shows exactly its palette colour.
+const char* const MeshVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 modelColor;
+layout(location = 3) in vec4 uvs;
+layout(location = 4) in vec2 glowTrim;
+layout(location = 5) in mat3x4 rows;
+layout(location = 8) in vec4 color;
+layout(location = 9) in vec4 emissionGloss;
+layout(location = 10) in vec4 flash;
+layout(location = 11) in vec4 tilingOffset;
+layout(location = 12) in vec4 look;     // unlit, recolor, solid, uv set
+layout(location = 13) in vec4 receives; // fog, shadows, covers what is behind
+
+out vec4 vAlbedo;
+out vec4 vNormalUnlit;
+out vec3 vToEye;
+out vec3 vAdded;
+out vec3 vShadow;
+flat out vec4 vReceivesGloss;
+#ifdef TEXTURED
+out vec3 vUvAmount;
+#endif
+
+void main() {
+    vec3 world = vec4(position, 1.0) * rows;
+    vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
+    vec3 n = normalize(vec4(normal / max(squaredScale, 1e-10), 0.0) * rows);
+
+    float kept = look.y * glowTrim.y * (1.0 - look.z);
+    vec3 albedo = color.rgb * mix(modelColor.rgb, vec3(1.0), max(look.y, look.z));
+    albedo = mix(albedo, modelColor.rgb, kept) * (1.0 - flash.a);
+
+    vec3 lamps = vec3(0.0);
+    for (int i = 0; i < int(eye.w); ++i) {
+        vec3 toLamp = pointPlace[i].xyz - world;
+        float range = max(length(toLamp), 1e-4);
+        float reach = max(1.0 - range * pointPlace[i].w, 0.0);
+        lamps += pointColor[i].rgb * reach * reach * max(dot(n, toLamp) / range * 0.7 + 0.3, 0.0);
+    }
+
+    float unlit = max(look.x, glowTrim.x * (1.0 - look.z));
+    vAlbedo = vec4(albedo, color.a * modelColor.a);
+    vNormalUnlit = vec4(n, unlit);
+    vToEye = eye.xyz - world;
+    vAdded = emissionGloss.rgb * (1.0 - kept) + flash.rgb * flash.a + albedo * lamps * (1.0 - unlit);
+    vShadow = (worldToShadow * vec4(world + n * shadowTexel.z, 1.0)).xyz;
+    vReceivesGloss = vec4(receives.xyz, emissionGloss.a);
+#ifdef TEXTURED
+    vec2 uv = mix(uvs.xy, uvs.zw, look.w) * tilingOffset.xy + tilingOffset.zw;
+    vUvAmount = vec3(uv.x, 1.0 - uv.y, 1.0 - kept);
+#endif
+    gl_Position = viewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const MeshFragment = R"(
+in vec4 vAlbedo;
+in vec4 vNormalUnlit;
+in vec3 vToEye;
+in vec3 vAdded;
+in vec3 vShadow;
+flat in vec4 vReceivesGloss;
+#ifdef TEXTURED
+in vec3 vUvAmount;
+uniform sampler2D picture;
+#endif
+uniform highp sampler2DShadow shadowMap;
+out vec4 result;
+
+float Sunlit() {
+#ifdef SOFT_SHADOWS
+    vec3 a = vec3(shadowTexel.xy * vec2(1.1, 0.45), 0.0);
+    vec3 b = vec3(shadowTexel.xy * vec2(-0.45, 1.1), 0.0);
+    return 0.25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
+                   texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
+#else
+    return texture(shadowMap, vShadow);
+#endif
+}
+
+void main() {
+    vec4 albedo = vAlbedo;
+#ifdef TEXTURED
+    vec4 texel = texture(picture, vUvAmount.xy);
+    albedo *= mix(vec4(1.0), vec4(texel.rgb / max(texel.a, 0.004), texel.a), vUvAmount.z);
+#endif
+    vec3 n = normalize(vNormalUnlit.xyz);
+    float range = length(vToEye);
+    vec3 v = vToEye / range;
+
+    float shadowed = vReceivesGloss.y * clamp((fades.z - range) * fades.w, 0.0, 1.0);
+    float facing = clamp(dot(n, toSun.xyz) * 1.2, 0.0, 1.0);
+    float sunlit = facing * mix(1.0, Sunlit(), shadowed);
+    vec3 light = mix(ambientGround.rgb, ambient.rgb, n.y * 0.5 + 0.5) + sun.rgb * sunlit;
+    // Shade deepens a colour instead of greying it, as in plastic.
+    vec3 hue = albedo.rgb / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
+    light *= mix(hue, vec3(1.0), 0.72 + 0.28 * sunlit);
+
+    // The highlight comes from over the viewer's shoulder, because the sun's own would seldom be seen.
+    float gloss = vReceivesGloss.w;
+    float glint = max(dot(n, normalize(v * 1.6 + toSun.xyz)), 0.0);
+    glint = glint / (glint + (1.0 - glint) * (20.0 + 50.0 * gloss));
+    float rim = 1.0 - abs(dot(n, v));
+    rim *= rim * rim * (1.0 - n.y * n.y);
+    vec3 sheen = gloss * (glint * glint * (0.25 + 0.6 * sunlit) + horizon.rgb * rim * 0.55);
+
+    vec3 lit = albedo.rgb * light;
+    lit += sheen * (1.0 - 0.5 * lit);
+    vec3 color = mix(lit, albedo.rgb, vNormalUnlit.w) + vAdded;
+    color = mix(min(color, 1.0), SkyColor(-v.y) * vReceivesGloss.z, Fog(range) * vReceivesGloss.x);
+    result = vec4(color * albedo.a, albedo.a * vReceivesGloss.z);
+}
+)";
+
+const char* const ShadowVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 5) in mat3x4 rows;
+
+void main() {
+    gl_Position = vec4((worldToShadow * vec4(vec4(position, 1.0) * rows, 1.0)).xyz * 2.0 - 1.0, 1.0);
+}
+)";
+
+const char* const ShadowFragment = R"(
+void main() {}
+)";
+
+const char* const PaintVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec4 outlineColor;
+layout(location = 4) in vec4 style;  // edge, outline edge, covers what is behind, fog
+
+out vec2 vUv;
+out vec4 vColor;
+flat out vec4 vOutline;
+flat out vec4 vStyle;
+
+void main() {
+    // Fog thins these out instead of tinting them: what lies behind is fogged already.
+    float clarity = 1.0 - Fog(distance(position, eye.xyz)) * style.w;
+    vUv = uv;
+    vColor = vec4(color.rgb, color.a * clarity);
+    vOutline = vec4(outlineColor.rgb * outlineColor.a, outlineColor.a);
+    vStyle = style;
+    gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+
+const char* const PaintFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vOutline;
+flat in vec4 vStyle;
+uniform sampler2D picture;
+out vec4 result;
+
+void main() {
+    vec4 color = vec4(vColor.rgb, 1.0);
+#if defined(GLYPHS)
+    float field = texture(picture, vUv).r;
+    float perPixel = max(length(vec2(dFdx(field), dFdy(field))) * 1.15, 1e-4);
+    vec2 inside = clamp((field - vStyle.xy) / perPixel + 0.5, 0.0, 1.0);
+    color = color * inside.x + vOutline * max(inside.y - inside.x, 0.0);
+#elif defined(TEXTURED)
+    color *= texture(picture, vUv);
+#endif
+#ifdef MASK
+    if (color.a < 0.5) discard;
+#endif
+    result = vec4(color.rgb, color.a * vStyle.z) * vColor.a;
+}
+)";
+
+const char* const ScreenVertex = R"(
+out vec2 vUv;
+out vec3 vRay;
+
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+    vec4 far = inverseViewProjection * gl_Position;
+    vRay = far.xyz / far.w - eye.xyz;
+}
+)";
+
+const char* const SkyFragment = R"(
+in vec3 vRay;
+out vec4 result;
+
+void main() {
+    result = vec4(SkyColor(normalize(vRay).y), 1.0);
+}
+)";
+
+const char* const OutlineFragment = R"(
+in vec2 vUv;
+uniform sampler2D picture;
+uniform vec4 outlineColor;
+uniform vec2 outlineWidth;
+out vec4 result;
+
+void main() {
+    const int Taps = 32;
+    float near = 0.0;
+    for (int i = 0; i < Taps; ++i) {
+        float angle = float(i) * 6.2831853 / float(Taps);
+        vec2 reach = vec2(cos(angle), sin(angle)) * outlineWidth;
+        near = max(near, max(texture(picture, vUv + reach).a, texture(picture, vUv + reach * 0.5).a));
+    }
+    vec4 model = texture(picture, vUv);
+    result = model + vec4(outlineColor.rgb, 1.0) * outlineColor.a * near * (1.0 - model.a);
+}
+)";
+
+}  // namespace engine::gl::shaders

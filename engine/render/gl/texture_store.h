@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/gl/device_cache.h"
+#include "engine/render/gl/target.h"
+#include "engine/render/texture.h"
+
+namespace engine::gl {
+
+/// The device's copy of every texture in use. All of them hold premultiplied alpha.
+class TextureStore {
+public:
+    /// Binds it for sampling, after uploading what has changed.
+    void Bind(const Texture& texture);
+    /// Where to draw a render texture.
+    Target& TargetOf(const Texture& texture);
+    bool HasTarget(const Texture& texture) { return CopyOf(texture).target != nullptr; }
+    void DropUnowned() { _copies.DropUnowned(); }
+
+private:
+    struct Copy {
+        Image image;
+        unsigned version = 0;
+        std::unique_ptr<Target> target;
+    };
+
+    Copy& CopyOf(const Texture& texture) { return _copies.For(texture.identity.token); }
+
+    DeviceCache<Copy> _copies;
+};
+
+}  // namespace engine::gl

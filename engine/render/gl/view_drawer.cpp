@@ -1,0 +1,193 @@
+#include "engine/render/gl/view_drawer.h"
+
+#include "engine/assets/models/model.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/scene/screen.h"
+
+namespace engine::gl {
+namespace {
+
+/// Every pass starts from this state, and clearing needs it.
+void ResetState() {
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_STENCIL_TEST, GL_SCISSOR_TEST}) glDisable(capability);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+bool WritesMask(Stencil stencil) {
+    return stencil == Stencil::Push || stencil == Stencil::Pop;
+}
+
+void SetStencil(Stencil stencil, int value) {
+    Switch(GL_STENCIL_TEST, stencil != Stencil::Ignore);
+    glStencilFunc(stencil == Stencil::Outside ? GL_NOTEQUAL : GL_EQUAL, value, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, stencil == Stencil::Push ? GL_INCR : stencil == Stencil::Pop ? GL_DECR : GL_KEEP);
+    const bool colors = !WritesMask(stencil);
+    glColorMask(colors, colors, colors, colors);
+}
+
+void SetClip(const BatchKey& key, const Target& target) {
+    Switch(GL_SCISSOR_TEST, key.clipped);
+    if (!key.clipped) return;
+    const Vec2 scale = Vec2{target.Width(), target.Height()} / Screen::Size();
+    const glm::ivec2 low{glm::round(glm::clamp(Vec2{key.clip[0], key.clip[1]}, Vec2{0}, Screen::Size()) * scale)};
+    const glm::ivec2 high{glm::round(glm::clamp(Vec2{key.clip[2], key.clip[3]}, Vec2{0}, Screen::Size()) * scale)};
+    glScissor(low.x, target.Height() - high.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+}
+
+}  // namespace
+
+ViewDrawer::ViewDrawer() {
+    glBindVertexArray(_paintLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, _paintVertices);
+    Attribute(0, 3, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, position));
+    Attribute(1, 2, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(BatchVertex), offsetof(BatchVertex, color));
+    Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(BatchVertex), offsetof(BatchVertex, outlineColor));
+    Attribute(4, 4, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, style));
+
+    glBindBufferBase(GL_UNIFORM_BUFFER, ViewBinding, _uniforms);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    // The mesh shader samples a shadow map also in views that have no shadows.
+    _shadowMap.Begin(ShadowMap::SmallestSize);
+    ResetState();
+    Use(shaders::MeshVertex, shaders::MeshFragment);
+}
+
+void ViewDrawer::BeginFrame(bool softShadows) {
+    _softShadows = softShadows;
+    _statistics = {};
+    _textures.DropUnowned();
+    _meshes.DropUnowned();
+}
+
+void ViewDrawer::TakePictures(const ViewPlan& plan) {
+    for (const BatchList* list : {&plan.opaque, &plan.seeThrough}) {
+        for (const Batch& batch : list->Batches()) {
+            const auto* picture = dynamic_cast<const ModelPicture*>(batch.key.texture);
+            if (picture && !_textures.HasTarget(*picture)) TakePicture(*picture);
+        }
+    }
+}
+
+void ViewDrawer::TakePicture(const ModelPicture& picture) {
+    _unoutlined.Resize(picture.Width(), picture.Height(), true);
+    _unoutlined.Begin();
+    Draw(PlanPicture(picture), _unoutlined);
+    _unoutlined.Resolve();
+
+    Target& target = _textures.TargetOf(picture);
+    target.Resize(picture.Width(), picture.Height(), false);
+    target.Begin();
+    const Program& program = Use(shaders::ScreenVertex, shaders::OutlineFragment);
+    const Color color = picture.outlineColor;
+    glUniform4f(program.Uniform("outlineColor"), color.r, color.g, color.b, picture.outline > 0 ? color.a : 0);
+    glUniform2f(program.Uniform("outlineWidth"), picture.outline * float(picture.Height()) / float(picture.Width()),
+                picture.outline);
+    glBindTexture(GL_TEXTURE_2D, _unoutlined.Color());
+    glDisable(GL_DEPTH_TEST);
+    CoverTarget();
+
+    glBindTexture(GL_TEXTURE_2D, target.Color());
+    Sampling(true, false);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void ViewDrawer::DrawShadows(const ViewPlan& plan, int mapSize) {
+    Upload(GL_UNIFORM_BUFFER, _uniforms, std::span{&plan.uniforms, 1});
+    _shadowMap.Begin(mapSize);
+    DrawList(plan.shadows, Pass::Shadow);
+}
+
+void ViewDrawer::Draw(const ViewPlan& plan, const Target& target) {
+    Upload(GL_UNIFORM_BUFFER, _uniforms, std::span{&plan.uniforms, 1});
+    const Color back = plan.background;
+    glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (plan.clear == CameraClear::Color ? GL_COLOR_BUFFER_BIT : 0));
+
+    DrawList(plan.opaque, Pass::Opaque);
+    if (plan.clear == CameraClear::Sky) {
+        Use(shaders::ScreenVertex, shaders::SkyFragment);
+        CoverTarget();
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawList(plan.seeThrough, Pass::SeeThrough, &target);
+}
+
+void ViewDrawer::DrawList(const BatchList& list, Pass pass, const Target* target) {
+    std::vector<MeshInstance> instances;
+    for (const Batch& batch : list.Batches()) {
+        instances.insert(instances.end(), batch.instances.begin(), batch.instances.end());
+    }
+    Upload(GL_ARRAY_BUFFER, _instances, instances);
+
+    std::size_t firstInstance = 0;
+    for (const Batch& batch : list.Batches()) {
+        ++_statistics.drawCalls;
+        if (batch.key.texture) _textures.Bind(*batch.key.texture);
+        Switch(GL_DEPTH_TEST, !batch.key.onTop);
+        SetStencil(batch.key.stencil, batch.key.stencilValue);
+        batch.model ? DrawMeshes(batch, pass, firstInstance) : DrawPaint(batch, *target);
+        firstInstance += batch.instances.size();
+    }
+    ResetState();
+}
+
+void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInstance) {
+    const BatchKey& key = batch.key;
+    MeshBuffers& buffers = key.blendShapeWeights ? _morphed : _meshes.For(batch.model.Shared());
+    if (key.blendShapeWeights) {
+        buffers.Fill(batch.model->Mesh(), *key.blendShapeWeights);
+    } else if (!buffers.IsFilled()) {
+        buffers.Fill(batch.model->Mesh());
+    }
+
+    const bool shadow = pass == Pass::Shadow;
+    if (shadow) {
+        Use(shaders::ShadowVertex, shaders::ShadowFragment);
+    } else {
+        Use(shaders::MeshVertex, shaders::MeshFragment,
+            std::string(key.texture ? "#define TEXTURED\n" : "") + (_softShadows ? "#define SOFT_SHADOWS\n" : ""));
+    }
+    // Views are drawn upside down and the shadow map is not, so this same setting gives it the faces turned from
+    // the sun: a lit face can then never shadow itself.
+    Switch(GL_CULL_FACE, !key.doubleSided);
+    glFrontFace(key.mirrored ? GL_CW : GL_CCW);
+    buffers.Draw(_instances, firstInstance, batch.instances.size());
+    (shadow ? _statistics.shadowTriangles : _statistics.triangles) +=
+        buffers.TriangleCount() * int(batch.instances.size());
+}
+
+void ViewDrawer::DrawPaint(const Batch& batch, const Target& target) {
+    const BatchKey& key = batch.key;
+    const std::string fill = !key.texture ? "" : key.glyphs ? "#define GLYPHS\n" : "#define TEXTURED\n";
+    Use(shaders::PaintVertex, shaders::PaintFragment, fill + (WritesMask(key.stencil) ? "#define MASK\n" : ""));
+    glDisable(GL_CULL_FACE);
+    SetClip(key, target);
+
+    glBindVertexArray(_paintLayout);
+    Upload(GL_ARRAY_BUFFER, _paintVertices, batch.vertices);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, _paintIndices, batch.indices);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+    _statistics.triangles += int(batch.indices.size() / 3);
+}
+
+void ViewDrawer::CoverTarget() {
+    glBindVertexArray(_noLayout);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_statistics.drawCalls;
+    ResetState();
+}
+
+const Program& ViewDrawer::Use(const char* vertex, const char* fragment, const std::string& defines) {
+    const Program& program =
+        _programs.try_emplace({vertex, fragment, defines}, vertex, fragment, defines).first->second;
+    program.Use();
+    return program;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,93 @@
+#include "engine/render/plan/batch_list.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr Area WholePicture{Vec2{-1}, Vec2{1}};
+
+bool Covers(const Batch& batch, const Area& area) {
+    return std::any_of(batch.areas.begin(), batch.areas.end(), [&](const Area& own) { return own.Overlaps(area); });
+}
+
+}  // namespace
+
+PackedColor Pack(Color color) {
+    const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+void Area::Add(Vec4 clipPoint) {
+    if (clipPoint.w <= 0) {
+        *this = WholePicture;
+        return;
+    }
+    const Vec2 point = Vec2{clipPoint} / clipPoint.w;
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+}
+
+Batch& BatchList::Open(const BatchKey& key) {
+    Batch& batch = _batches.emplace_back();
+    batch.key = key;
+    return batch;
+}
+
+Batch& BatchList::InAnyOrder(const BatchKey& key) {
+    const auto [entry, isNew] = _indexByKey.try_emplace(key, _batches.size());
+    return isNew ? Open(key) : _batches[entry->second];
+}
+
+Batch& BatchList::InOrder(const BatchKey& key, const Area& area) {
+    // It may go back past every batch that it does not touch. The earliest fit leaves most room for what follows.
+    Batch* fit = nullptr;
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        if (batch->key == key) fit = &*batch;
+        if (Covers(*batch, area)) break;
+    }
+    if (!fit) fit = &Open(key);
+    fit->areas.push_back(area);
+    return *fit;
+}
+
+Area BatchList::AreaOf(const Bounds& bounds) const {
+    Area area;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 far{corner & 1, corner >> 1 & 1, corner >> 2};
+        area.Add(_viewProjection * Vec4{bounds.min + bounds.Size() * far, 1});
+    }
+    return area;
+}
+
+void BatchList::Triangles(const Paint& paint, std::span<const PaintVertex> vertices,
+                          std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return;
+    Bounds bounds;
+    for (const PaintVertex& vertex : vertices) bounds.Add(vertex.position);
+    const Area area = AreaOf(bounds);
+    if (!area.Overlaps(WholePicture)) return;
+
+    const bool inWorld = _space == Space::World;
+    BatchKey key;
+    key.texture = paint.texture;
+    key.glyphs = paint.glyphs;
+    key.onTop = paint.onTop || !inWorld;
+    key.stencil = paint.stencil;
+    if (paint.stencil != Stencil::Ignore) key.stencilValue = paint.stencilValue;
+    key.clipped = paint.clipped && !inWorld;
+    if (key.clipped) key.clip = {paint.clipMin.x, paint.clipMin.y, paint.clipMax.x, paint.clipMax.y};
+    Batch& batch = InOrder(key, area);
+
+    const auto first = std::uint32_t(batch.vertices.size());
+    for (const std::uint32_t index : indices) batch.indices.push_back(first + index);
+    const GlyphStyle& glyph = paint.glyphStyle;
+    const PackedColor outline = Pack(glyph.outlineColor);
+    const Vec4 style{glyph.edge, glyph.outlineEdge, paint.blend == Blend::Alpha, paint.fog && inWorld};
+    for (const PaintVertex& vertex : vertices) {
+        const Vec3 position = inWorld ? vertex.position : Vec3{Vec2{vertex.position}, 0};
+        batch.vertices.push_back({position, vertex.uv, Pack(vertex.color), outline, style});
+    }
+}
+
+}  // namespace engine

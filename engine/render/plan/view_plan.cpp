@@ -1,0 +1,234 @@
+#include "engine/render/plan/view_plan.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/assets/models/model.h"
+#include "engine/core/fault.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
+#include "engine/render/plan/frustum.h"
+#include "engine/render/plan/mesh_batching.h"
+#include "engine/render/plan/shadow_fit.h"
+#include "engine/render/sky.h"
+#include "engine/render/stage.h"
+#include "engine/scene/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr float ShadowFadeShare = 0.2f;     ///< Of the shadow distance.
+constexpr float ShadowNormalOffset = 0.8f;  ///< Texels.
+constexpr float SmallestCaster = 3;         ///< Texels across.
+constexpr float SmallestVisible = 0.002f;   ///< Size over distance: under two pixels.
+constexpr float PictureMargin = 0.02f;
+constexpr float PictureDistance = 4;  ///< In sizes of the model.
+constexpr Vec3 PictureSunRotation{38, 28, 0};
+
+void SetProjection(ViewUniforms& uniforms, const Mat4& viewProjection) {
+    uniforms.viewProjection = Compose({}, {}, {1, -1, 1}) * viewProjection;
+    uniforms.inverseViewProjection = glm::inverse(uniforms.viewProjection);
+}
+
+void SetDaylight(ViewUniforms& uniforms, const Sky& sky, Quat sunRotation) {
+    uniforms.toSun = Vec4{sunRotation * -axis::Forward, 0};
+    uniforms.sun = AsVector(sky.sun);
+    uniforms.ambient = AsVector(sky.ambient);
+    uniforms.ambientGround = AsVector(sky.ambientGround);
+    uniforms.zenith = AsVector(sky.zenith);
+    uniforms.horizon = AsVector(sky.horizon);
+}
+
+class CameraPlanner {
+public:
+    CameraPlanner(const Camera& camera, int shadowMapSize)
+        : _camera(camera),
+          _sky(Sky::Current()),
+          _eye{camera.Object().Position(), camera.Object().Right(), camera.Object().Up(), camera.Object().Forward()},
+          _viewProjection(camera.ProjectionMatrix() * camera.ViewMatrix()),
+          _frustum(_viewProjection),
+          _shadowMapSize(shadowMapSize) {}
+
+    ViewPlan Plan() {
+        _plan.clear = _camera.clear;
+        _plan.background = _camera.backgroundColor;
+        _plan.seeThrough = {_viewProjection, BatchList::Space::World};
+        SetProjection(_plan.uniforms, _viewProjection);
+        _plan.uniforms.eye = Vec4{_eye.position, 0};
+        if (_camera.fog) _plan.uniforms.fades = {_sky.fogStart, 1 / std::max(_sky.fogEnd - _sky.fogStart, 1.f), 0, 0};
+
+        const Quat sunRotation = AddSun();
+        AddPointLights();
+        const std::vector<Item> meshes = Gather(Stage::Current().meshes);
+        if (_camera.shadowDistance > 0) AddShadows(meshes, sunRotation);
+        AddVisible(meshes, Gather(Stage::Current().painted));
+        return std::move(_plan);
+    }
+
+private:
+    struct Item {
+        const Drawable* drawable;
+        const MeshRenderer* mesh;  ///< Null for a drawable that paints itself.
+        Bounds bounds;
+        float distance;  ///< To the nearest point.
+        float depth;     ///< Of the centre.
+    };
+
+    bool InMask(const Component& component) const {
+        return _camera.cullingMask.Contains(component.Object().GetLayer());
+    }
+
+    template <class T>
+    std::vector<Item> Gather(Roster<T>& roster) const {
+        std::vector<Item> items;
+        for (const Ref<T>& drawable : roster.Members()) {
+            if (!InMask(*drawable)) continue;
+            Bounds bounds;
+            Guard(drawable.GetHandle(), [&] { bounds = drawable->WorldBounds(); });
+            if (bounds.IsEmpty()) continue;
+            const MeshRenderer* mesh = nullptr;
+            if constexpr (std::is_same_v<T, MeshRenderer>) mesh = drawable.Get();
+            const float distance = Distance(_eye.position, glm::clamp(_eye.position, bounds.min, bounds.max));
+            const float depth = glm::dot(bounds.Center() - _eye.position, _eye.forward);
+            if (std::isfinite(depth)) items.push_back({drawable.Get(), mesh, bounds, distance, depth});
+        }
+        return items;
+    }
+
+    Quat AddSun() {
+        Quat rotation = Euler(_sky.sunRotation);
+        Vec4 strength{1};
+        for (const Ref<Light>& light : Stage::Current().lights.Members()) {
+            if (light->type != LightType::Directional || !InMask(*light)) continue;
+            rotation = light->Object().Rotation();
+            strength = AsVector(light->color) * light->intensity;
+            break;
+        }
+        SetDaylight(_plan.uniforms, _sky, rotation);
+        _plan.uniforms.sun *= strength;
+        return rotation;
+    }
+
+    void AddPointLights() {
+        std::vector<const Light*> lights;
+        for (const Ref<Light>& light : Stage::Current().lights.Members()) {
+            if (light->type != LightType::Point || light->intensity <= 0 || light->range <= 0) continue;
+            const Vec3 place = light->Object().Position();
+            if (InMask(*light) && _frustum.Touches({place - light->range, place + light->range})) {
+                lights.push_back(light.Get());
+            }
+        }
+        std::stable_sort(lights.begin(), lights.end(), [&](const Light* a, const Light* b) {
+            return Distance(a->Object().Position(), _eye.position) < Distance(b->Object().Position(), _eye.position);
+        });
+        const int count = std::min(int(lights.size()), ViewUniforms::MaxPointLights);
+        _plan.uniforms.eye.w = float(count);
+        for (int i = 0; i < count; ++i) {
+            _plan.uniforms.pointPlace[i] = {lights[i]->Object().Position(), 1 / lights[i]->range};
+            _plan.uniforms.pointColor[i] = AsVector(lights[i]->color) * lights[i]->intensity;
+        }
+    }
+
+    void AddShadows(const std::vector<Item>& meshes, Quat sunRotation) {
+        const ShadowFit fit = FitShadows(_camera, sunRotation, _shadowMapSize);
+        ViewUniforms& uniforms = _plan.uniforms;
+        uniforms.worldToShadow = Compose(Vec3{0.5f}, {}, Vec3{0.5f}) * fit.viewProjection;
+        uniforms.shadowTexel = {Vec2{1.f / float(_shadowMapSize)}, fit.texelSize * ShadowNormalOffset, 0};
+        uniforms.fades.z = _camera.shadowDistance;
+        uniforms.fades.w = 1 / (_camera.shadowDistance * ShadowFadeShare);
+
+        const Frustum sunlit{fit.viewProjection};
+        for (const Item& item : meshes) {
+            if (!item.mesh->castShadows || item.distance > _camera.shadowDistance) continue;
+            if (Length(item.bounds.Size()) < fit.texelSize * SmallestCaster || !sunlit.Touches(item.bounds)) continue;
+            const MeshDraw draw = MeshDraw::Of(*item.mesh);
+            if (!draw.SeeThrough()) draw.AddShadow(_plan.shadows);
+        }
+    }
+
+    bool IsVisible(const Item& item) const {
+        if (item.mesh) {
+            const bool fogged = _camera.fog && item.mesh->CurrentMaterial().fog && item.distance > _sky.fogEnd;
+            const float smallest = _camera.orthographic ? 0 : item.distance * SmallestVisible;
+            if (fogged || Length(item.bounds.Size()) <= smallest) return false;
+        }
+        return _frustum.Touches(item.bounds);
+    }
+
+    void AddVisible(const std::vector<Item>& meshes, const std::vector<Item>& painted) {
+        std::vector<const Item*> opaque;
+        std::vector<const Item*> seeThrough;
+        for (const std::vector<Item>* items : {&meshes, &painted}) {
+            for (const Item& item : *items) {
+                if (!IsVisible(item)) continue;
+                (item.mesh && !MeshDraw::Of(*item.mesh).SeeThrough() ? opaque : seeThrough).push_back(&item);
+            }
+        }
+
+        // What is hidden is never shaded if it comes later: so the near first, and sprawling backdrops last.
+        const auto reach = [](const Item* item) { return item->distance + Length(item->bounds.Extents()); };
+        std::stable_sort(opaque.begin(), opaque.end(), [&](auto* a, auto* b) { return reach(a) < reach(b); });
+        for (const Item* item : opaque) MeshDraw::Of(*item->mesh).AddOpaque(_plan.opaque, _sky);
+
+        std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const Item* a, const Item* b) {
+            return std::pair{a->drawable->sortingOrder, -a->depth} < std::pair{b->drawable->sortingOrder, -b->depth};
+        });
+        for (const Item* item : seeThrough) {
+            if (item->mesh) {
+                MeshDraw::Of(*item->mesh).AddSeeThrough(_plan.seeThrough, _sky, item->bounds);
+            } else {
+                Guard(item->drawable->GetHandle(), [&] { item->drawable->Draw(_plan.seeThrough, _eye); });
+            }
+        }
+    }
+
+    const Camera& _camera;
+    const Sky& _sky;
+    Viewpoint _eye;
+    Mat4 _viewProjection;
+    Frustum _frustum;
+    int _shadowMapSize;
+    ViewPlan _plan;
+};
+
+}  // namespace
+
+ViewPlan PlanCamera(const Camera& camera, int shadowMapSize) {
+    return CameraPlanner{camera, shadowMapSize}.Plan();
+}
+
+ViewPlan PlanPicture(const ModelPicture& picture) {
+    ViewPlan plan;
+    plan.clear = CameraClear::Color;
+    if (!picture.model) return plan;
+
+    const Quat rotation = Euler(picture.rotation);
+    Bounds bounds;
+    for (const Vec3& position : picture.model->Mesh().positions) bounds.Add(rotation * position);
+    if (bounds.IsEmpty()) return plan;
+
+    const float aspect = float(picture.Width()) / float(picture.Height());
+    const float filled = (1 - 2 * (picture.outline + PictureMargin)) * picture.zoom;
+    const float half = std::max(bounds.Extents().x / aspect, bounds.Extents().y) / filled;
+    const float distance = Length(bounds.Size()) * PictureDistance;
+    const Sky daylight;
+    SetProjection(plan.uniforms, glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, -distance, distance));
+    SetDaylight(plan.uniforms, daylight, Euler(PictureSunRotation));
+    plan.uniforms.eye = {0, 0, -distance, 0};
+
+    const Material material = picture.material ? *picture.material : Material{};
+    const MeshDraw draw{picture.model, material, Compose(-bounds.Center(), rotation, Vec3{1})};
+    draw.AddOpaque(draw.SeeThrough() ? plan.seeThrough : plan.opaque, daylight);
+    return plan;
+}
+
+ViewPlan PlanOverlay() {
+    const Mat4 projection = glm::orthoLH_NO(0.f, Screen::Width(), 0.f, Screen::Height(), -1.f, 1.f);
+    ViewPlan plan;
+    SetProjection(plan.uniforms, projection);
+    plan.seeThrough = {projection, BatchList::Space::Overlay};
+    Overlay::Painting.Raise(plan.seeThrough);
+    return plan;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/camera.h"
+#include "engine/render/plan/batch_list.h"
+
+namespace engine {
+
+/// What the shaders know of one view; the layout is that of their `View` block.
+/// Its projections put the top of the picture in row 0, like every texture.
+struct ViewUniforms {
+    static constexpr int MaxPointLights = 4;
+
+    Mat4 viewProjection;
+    Mat4 inverseViewProjection;
+    Mat4 worldToShadow;
+    Vec4 eye;  ///< w: the number of point lights.
+    Vec4 toSun;
+    Vec4 sun;
+    Vec4 ambient;
+    Vec4 ambientGround;
+    Vec4 zenith;
+    Vec4 horizon;
+    Vec4 fades;        ///< Fog start, 1 / fog length, shadow distance, 1 / the length over which shadows fade.
+    Vec4 shadowTexel;  ///< xy: in the map; z: how far a surface looks out along its normal.
+    std::array<Vec4, MaxPointLights> pointPlace;  ///< w: 1 / range.
+    std::array<Vec4, MaxPointLights> pointColor;
+};
+
+/// Everything that one view draws, culled, sorted and batched. Making it needs no graphics device.
+/// It points into the scene, so it is good for the current frame only.
+struct ViewPlan {
+    ViewUniforms uniforms;
+    CameraClear clear = CameraClear::Depth;
+    Color background{0, 0, 0, 0};
+    BatchList shadows;
+    BatchList opaque;
+    BatchList seeThrough;
+};
+
+ViewPlan PlanCamera(const Camera& camera, int shadowMapSize);
+ViewPlan PlanPicture(const ModelPicture& picture);
+ViewPlan PlanOverlay();
+
+}  // namespace engine

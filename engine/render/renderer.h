@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// What one frame cost, over all cameras and the overlay.
+struct DrawStatistics {
+    int drawCalls = 0;  ///< Those for shadows included.
+    int triangles = 0;  ///< Without `shadowTriangles`.
+    int shadowTriangles = 0;
+};
+
+/// Draws the current world at `Screen::Size()`. It needs a current OpenGL ES 3 context for all of its life;
+/// that context's own surface needs no depth, stencil or samples. The game runs the same without one.
+class Renderer {
+public:
+    /// Throws when the device cannot run the shaders.
+    Renderer();
+    ~Renderer();
+
+    /// Draws a frame and fits it, between bars if need be, onto a surface of this many pixels. Does not swap.
+    void DrawToWindow(int width, int height);
+    /// Draws a frame at full size and the highest quality, and reads it back.
+    Texture TakePicture();
+
+    /// Of the last frame or picture.
+    const DrawStatistics& Statistics() const;
+    /// Whether there is no GPU, in which case `Quality::SetLevel(1)` is the better start.
+    bool IsSoftware() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine
