@@ -24,6 +24,7 @@ struct ContentNode {
     std::string key;                 ///< Its name, as a member of an object.
     const std::string* file = nullptr;
     int line = 0;
+    bool extended = false;  ///< Made by extending a file, so it replaces what it overrides instead of merging.
 
     /// `file` must outlive the result. Throws `ContentError`.
     static ContentNode Parse(std::string_view json, const std::string& file);

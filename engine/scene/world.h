@@ -63,6 +63,9 @@ public:
     /// A change reaches every `OnFocus`.
     void SetFocused(bool focused);
 
+    /// Empties the scene at once, with all its hooks. Not for use during a frame.
+    void DestroyAllObjects();
+
     std::uint64_t Seed() const { return _seed; }
     /// Objects in the scene; templates do not count.
     static int ObjectCount();

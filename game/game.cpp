@@ -1,0 +1,25 @@
+#include "game/game.h"
+
+#include "engine/types.h"
+#include "platform/local_services.h"
+
+namespace game {
+
+namespace {
+
+void RegisterTypes(TypeRegistry& types) {
+    RegisterEngineTypes(types);
+}
+
+}  // namespace
+
+void PrepareWorld(const std::string& dataFolder, bool onDevice) {
+    RegisterTypes(TypeRegistry::Global());
+    platform::ProvideLocalServices(dataFolder, onDevice);
+}
+
+void StartGame() {
+    Template<>{"scenes/main"}.Instantiate();
+}
+
+}  // namespace game
