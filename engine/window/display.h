@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/core/math.h"
+
 namespace engine {
 
 enum class Orientation { Any, Portrait };
@@ -15,5 +19,8 @@ struct Display {
     Orientation orientation = Orientation::Any;
     bool cursorVisible = true;
 };
+
+/// Reads a size in pixels such as "540x960". Throws for anything else, or one that no screen has.
+Vec2 ParseScreenSize(std::string_view text);
 
 }  // namespace engine

@@ -1,0 +1,102 @@
+#include "tools/playtest/driver.h"
+
+#include <filesystem>
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+#include "engine/window/display.h"
+#include "engine/window/gl_surface.h"
+
+namespace playtest {
+
+using namespace engine;
+
+struct Driver::Graphics {
+    GlSurface surface;
+    Renderer renderer;
+};
+
+Driver::Driver(World& world, int frameRate) : _world(world), _frameRate(frameRate) {
+    Display::Current().refreshRate = frameRate;
+}
+
+Driver::~Driver() = default;
+
+Vec2 Driver::At(float x, float y) {
+    return Vec2{x, 1 - y} * Screen::Size();
+}
+
+void Driver::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        _world.Tick(1.0 / _frameRate);
+        ++_frames;
+        Stepped.Raise();
+    }
+}
+
+void Driver::Wait(double seconds) {
+    Step(FramesIn(seconds));
+}
+
+bool Driver::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
+    for (int left = FramesIn(maxSeconds); !condition(); --left) {
+        if (left <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::Press(Vec2 point) {
+    _pointer = point;
+    Input::QueuePress(point);
+    Step();
+}
+
+void Driver::MoveTo(Vec2 point, double seconds) {
+    const Vec2 from = _pointer;
+    const int frames = std::max(FramesIn(seconds), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        _pointer = Lerp(from, point, float(frame) / float(frames));
+        Input::QueueMove(_pointer);
+        Step();
+    }
+}
+
+void Driver::Release() {
+    Input::QueueRelease(_pointer);
+    Step();
+}
+
+void Driver::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    Press(from);
+    MoveTo(to, seconds);
+    Release();
+}
+
+void Driver::PressKey(Key key) {
+    for (const bool down : {true, false}) {
+        Input::QueueKey(key, down);
+        Step();
+    }
+}
+
+void Driver::SavePicture(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path{path}.parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    if (!_graphics) _graphics = std::make_unique<Graphics>();
+    _graphics->renderer.TakePicture().SavePng(path);
+}
+
+int Driver::FramesIn(double seconds) const {
+    constexpr double Tolerance = 1e-3;  // 0.1 seconds are six frames, though as a float they are a little more.
+    return CeilToInt(seconds * _frameRate - Tolerance);
+}
+
+}  // namespace playtest

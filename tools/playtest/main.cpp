@@ -1,0 +1,89 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+#include "engine/window/display.h"
+#include "game/game.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/report.h"
+#include "tools/playtest/script.h"
+#include "tools/playtest/temporary_folder.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+struct Options {
+    std::string dataFolder;
+    std::uint32_t seed = 1;
+    std::string size = "540x960";
+    int frameRate = Driver::DefaultFrameRate;
+    std::string shotsFolder;
+    std::string script;
+};
+
+void Complain(const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+}
+
+void RunScript(Driver& driver, const std::string& path) {
+    Script script{driver, std::cout};
+    if (path == "-") return script.Run(std::cin);
+    std::ifstream file{path};
+    if (!file) throw std::runtime_error("cannot read " + path);
+    script.Run(file);
+}
+
+/// Whether all went well. Once the game has started, the report is printed whatever happens.
+bool Play(const Options& options) {
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<TemporaryFolder> freshSave;
+    World world{{.seed = options.seed}};
+    Screen::SetSize(ParseScreenSize(options.size));
+    Driver driver{world, options.frameRate};
+    game::PrepareWorld(options.dataFolder.empty() ? freshSave.emplace().Path() : options.dataFolder);
+    game::StartGame();
+
+    Report report;
+    bool completed = true;
+    try {
+        RunScript(driver, options.script);
+    } catch (const std::exception& error) {
+        Complain(error);
+        completed = false;
+    }
+    world.SetPaused(true);  // As closing the window does, which saves the game.
+
+    report.frames = driver.Frames();
+    report.gameSeconds = Time::Now();
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << report.ToJson() << std::endl;
+    return completed && Faults().empty();
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+    playtest::Options options;
+    CLI::App app{"Plays Gatefire without a window. See docs/playtest.md."};
+    app.option_defaults()->always_capture_default();
+    app.add_option("--data-dir", options.dataFolder, "Folder of the save; a fresh one unless given");
+    app.add_option("--seed", options.seed, "Seed of the random numbers");
+    app.add_option("--size", options.size, "Screen size in pixels");
+    app.add_option("--fps", options.frameRate, "Frames in a simulated second")->check(CLI::Range(10, 1000));
+    app.add_option("--script", options.script, "File of commands; - is standard input")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return playtest::Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        playtest::Complain(error);
+        return EXIT_FAILURE;
+    }
+}
