@@ -1,13 +1,21 @@
 #include "engine/types.h"
 
+#include "engine/animation/types.h"
 #include "engine/audio/types.h"
+#include "engine/camera/types.h"
+#include "engine/particles/types.h"
 #include "engine/render/types.h"
+#include "engine/tween/types.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterRenderTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterCameraTypes(types);
+    RegisterParticleTypes(types);
+    RegisterTweenTypes(types);
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ public:
     explicit operator bool() const { return !_keys.empty(); }
     /// Straight from key to key; `otherwise` when there are no keys.
     T At(float time, T otherwise) const;
-    /// Without corners and without overshoot, so it comes to rest at both ends and wherever it turns round.
+    /// For vectors. Without corners or overshoot, so it comes to rest at both ends and wherever it turns round.
     /// A `looping` curve keeps its speed across the ends.
     T SmoothAt(float time, T otherwise, bool looping) const;
 

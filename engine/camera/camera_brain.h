@@ -7,6 +7,10 @@
 
 namespace engine {
 
+enum class Phase;
+template <class T, Phase When>
+class Ticker;
+
 /// Drives the `Camera` on its object from the foremost virtual camera, and blends when that changes.
 class CameraBrain : public Component {
 public:
@@ -22,6 +26,9 @@ public:
     float minAspect = 0;
 
 private:
+    template <class T, Phase When>
+    friend class Ticker;
+
     struct Blend {
         Ref<VirtualCamera> source;  ///< Goes on filming; empty when the blend starts from the middle of another.
         CameraShot from;
@@ -30,14 +37,14 @@ private:
     };
 
     void OnEnable() override;
-    void OnDisable() override;
-    void Update();
+    bool Tick();
     void SwitchTo(Ref<VirtualCamera> next);
     void Show(const CameraShot& shot);
 
     Ref<VirtualCamera> _live;
     std::optional<CameraShot> _shown;
     std::optional<Blend> _blend;
+    bool _ticking = false;
 };
 
 }  // namespace engine

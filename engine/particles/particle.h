@@ -6,6 +6,8 @@ namespace engine {
 
 /// A particle as it was born. All else follows from its age, so nothing is simulated while nothing draws.
 struct Particle {
+    bool IsAlive(double now) const { return now < birth + lifetime; }
+
     double birth = 0;
     float lifetime = 1;
     Vec3 position{0};

@@ -5,7 +5,6 @@
 #include "engine/assets/content.h"
 #include "engine/core/enum.h"
 #include "engine/core/event.h"
-#include "engine/core/random.h"
 #include "engine/particles/particle.h"
 #include "engine/render/drawable.h"
 
@@ -38,6 +37,7 @@ public:
     bool IsPlaying() const { return _playing; }
     int ParticleCount() const;
 
+    /// The outermost system draws the whole effect, in the order of its objects.
     Bounds WorldBounds() const override;
     void Draw(Painter& painter, const Viewpoint& view) const override;
 
@@ -45,9 +45,10 @@ public:
     Event<> Stopped;
 
     Asset<Emitter> emitter;
-    bool playOnEnable = true;  ///< A system directly below another follows that one instead.
+    bool playOnEnable = true;  ///< A system below another follows that one instead.
     StopAction stopAction = StopAction::Notify;
-    Color tint;  ///< Multiplies the particles' colours, those of the systems directly below too.
+    Color tint;                 ///< Multiplies the particles' colours, those of the systems below too.
+    bool seenByCameras = true;  ///< False when a canvas draws it instead.
 
 private:
     template <class T, Phase When>
@@ -57,17 +58,26 @@ private:
     void OnDisable() override;
     bool Tick();
 
+    /// Visits the enabled systems on and below `object`, parents first.
+    template <class Visit>
+    static void ForEachSystem(const SceneObject& object, const Visit& visit) {
+        if (const auto system = object.Get<ParticleSystem>(); system && system->IsActiveAndEnabled()) visit(*system);
+        for (int i = 0; i < object.ChildCount(); ++i) ForEachSystem(object.Child(i), visit);
+    }
+
+    /// The nearest enabled system above it.
     Ref<ParticleSystem> ParentSystem() const;
+    Bounds OwnBounds() const;
+    void DrawOwn(Painter& painter, const Viewpoint& view, Color effectTint) const;
     void Begin();
     void Emit(float deltaTime);
-    void Spawn(const ParticleOrigin& origin, double birth);
-    /// From the space that the particles are kept in to the world.
-    Mat4 ToWorld() const;
+    void Spawn(const ParticleOrigin& origin, double birth, int count);
+    /// One size for an object that may be stretched or mirrored.
+    static float UniformScale(const SceneObject& object);
 
     std::vector<Particle> _particles;  ///< The dead are swept out once a frame while emitting.
-    RandomGenerator _random;
-    double _now = 0;        ///< Seconds played.
-    double _lastDeath = 0;  ///< When the longest-lived particle dies.
+    double _now = 0;                   ///< Seconds played.
+    double _lastDeath = 0;             ///< When the longest-lived particle dies.
     float _cycleTime = 0;
     float _owed = 0;  ///< The fraction of a particle that steady emission has built up.
     Vec3 _lastPosition{0};

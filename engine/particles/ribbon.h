@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -29,7 +28,8 @@ public:
 protected:
     struct Knot {
         Vec3 position;
-        float along;  ///< 0 at the start, 1 at the end.
+        float along;         ///< 0 at the start, 1 at the end.
+        bool joined = true;  ///< To the next knot.
     };
 
     /// In world space, from the start to the end.
@@ -67,6 +67,7 @@ private:
     struct Mark {
         Vec3 position;
         double time;
+        bool startsPiece;  ///< Emission was off between the mark before and this one.
     };
 
     void OnEnable() override;
