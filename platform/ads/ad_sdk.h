@@ -28,7 +28,7 @@ struct AdCallbacks {
     engine::Event<const AdInfo&> Hidden;
 };
 
-/// A format that covers the screen and pauses the game. Showing uses the loaded ad up, and ends in exactly one of
+/// A format that covers the screen and pauses the game. Showing may use the loaded ad up, and ends in exactly one of
 /// `Hidden` and `DisplayFailed`.
 class FullScreenAds : public AdCallbacks {
 public:

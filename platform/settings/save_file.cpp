@@ -180,6 +180,8 @@ std::string SaveFile::SetAside(const std::string& path) {
 }
 
 SaveFile::SaveFile(const std::string& path) : _connection(Open(path, SQLITE_OPEN_READWRITE)) {
+    // Going on would leave a read-only log behind, which would block saving even after the file is writable again.
+    if (sqlite3_db_readonly(_connection.get(), "main") == 1) throw SaveError("the file is read-only");
     // In this mode a transaction survives the end of the process without waiting for the disk.
     Execute(_connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }

@@ -29,7 +29,7 @@ public:
 
 /// The store's permission to launch one review.
 struct ReviewInfo {
-    int token = 0;
+    std::string token;
 };
 
 enum class ReviewResult { Success, Dismissed, Error };

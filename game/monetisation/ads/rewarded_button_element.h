@@ -46,7 +46,6 @@ private:
     engine::Ref<engine::AudioSource> clickAudioSource;
     engine::Ref<engine::SceneObject> blacken;
     engine::RoutineHandle _availabilityCheck;
-    bool _awaitingAd = false;
 };
 
 }  // namespace game

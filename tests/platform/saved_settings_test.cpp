@@ -1,0 +1,226 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <sqlite3.h>
+
+#include "platform/settings/sqlite_settings.h"
+#include "tests/support/fixture.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Makes every write to a file fail for as long as it lives.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit nothing{0, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _limit{};
+};
+
+/// Takes the right to write to a folder and its files away for as long as it lives.
+class ReadOnlyDisk {
+public:
+    explicit ReadOnlyDisk(std::string folder) : _folder(std::move(folder)) {
+        Permit(0555);
+        // Root may write anywhere.
+        if (_user == 0) std::ignore = seteuid(Nobody);
+    }
+    ~ReadOnlyDisk() {
+        std::ignore = seteuid(_user);
+        Permit(0755);
+    }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+
+    void Permit(int mode) const {
+        fs::permissions(_folder, fs::perms(mode));
+        for (const auto& file : fs::directory_iterator(_folder)) fs::permissions(file, fs::perms(mode));
+    }
+
+    std::string _folder;
+    uid_t _user = geteuid();
+};
+
+class SavedSettingsTest : public engine::WorldTest {
+protected:
+    SavedSettingsTest() { Restart(); }
+
+    void Restart() {
+        settings.reset();
+        settings.emplace(DataFolder());
+    }
+
+    /// Plays frames that each move one coin between two keys, in a process that is killed after `frames` or a few more.
+    void PlayUntilKilled(int frames) {
+        settings.reset();
+        int signal[2];
+        ASSERT_EQ(pipe(signal), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            Restart();
+            for (int frame = 0;; ++frame) {
+                if (frame == frames && write(signal[1], "!", 1) != 1) _exit(1);
+                settings->SetInt("Money", settings->GetInt("Money") - 1);
+                settings->SetString("Padding", std::string(5000, char('a' + frame % 26)));
+                settings->SetInt("Pieces", settings->GetInt("Pieces") + 1);
+                if (frame % 7 == 6) settings->Flush();
+                Step();
+            }
+        }
+        close(signal[1]);
+        char ready = 0;
+        EXPECT_EQ(read(signal[0], &ready, 1), 1);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(signal[0]);
+    }
+
+    std::string path = DataFolder() + "/save.db";
+    std::optional<SqliteSettings> settings;
+};
+
+TEST_F(SavedSettingsTest, ARestartReadsEverythingBack) {
+    const std::string awkward("it's \"ü\"\0;--", 13);
+    settings->SetInt("Money", -2147483647);
+    settings->SetFloat("Score", 0.1f);
+    settings->SetString(awkward, awkward);
+    settings->SetString("Digits", "007");
+    settings->SetInt("Gone", 1);
+    Step();
+    settings->DeleteKey("Gone");
+    Restart();
+
+    EXPECT_EQ(settings->GetInt("Money"), -2147483647);
+    EXPECT_EQ(settings->GetFloat("Score"), 0.1f);
+    EXPECT_EQ(settings->GetString(awkward), awkward);
+    EXPECT_EQ(settings->GetString("Digits"), "007");
+    EXPECT_FALSE(settings->HasKey("Gone"));
+}
+
+TEST_F(SavedSettingsTest, AValueOfTheWrongTypeReadsAsItsDefaultAndIsLoggedOnce) {
+    settings->Flush();
+    settings.reset();
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_exec(database,
+                 "INSERT INTO settings VALUES ('Text', 'many'), ('Huge', 1 << 40), ('Blob', x'00'), ('Good', 5)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    Restart();
+
+    for (const char* key : {"Text", "Huge", "Blob", "Text"}) EXPECT_EQ(settings->GetInt(key, 3), 3) << key;
+    EXPECT_EQ(Logged("is not an integer"), 3);
+    EXPECT_EQ(settings->GetFloat("Good"), 5);
+}
+
+TEST_F(SavedSettingsTest, AKilledGameLeavesWholeFramesOnly) {
+    int piecesBefore = 0;
+    for (int frames = 0; frames < 20; ++frames) {
+        PlayUntilKilled(frames);
+        Restart();
+        const int pieces = settings->GetInt("Pieces");
+        ASSERT_EQ(settings->GetInt("Money"), -pieces);
+        ASSERT_GE(pieces, piecesBefore + frames);
+        piecesBefore = pieces;
+    }
+    EXPECT_EQ(Logged("damaged"), 0);
+}
+
+TEST_F(SavedSettingsTest, ADamagedSaveIsKeptAndTheLastGoodCopyRestored) {
+    const std::function<void()> damages[] = {
+        [&] { std::ofstream(path) << "not a database, but long enough to be taken for the start of one"; },
+        [&] { fs::resize_file(path, 0); },
+        [&] { fs::resize_file(path, 5000); },
+        [&] { std::fstream(path).seekp(4096) << std::string(4096, 'x'); },
+    };
+    int round = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(++round);
+        settings->SetInt("Money", round);
+        settings->Flush();
+        settings.reset();
+        damage();
+        const auto damagedSize = fs::file_size(path);
+
+        Restart();
+        Restart();
+        EXPECT_EQ(settings->GetInt("Money"), round);
+        EXPECT_EQ(Logged("the last good copy is restored"), round);
+        EXPECT_EQ(fs::file_size(path + ".damaged-" + std::to_string(round)), damagedSize);
+    }
+}
+
+TEST_F(SavedSettingsTest, ADamagedSaveWithoutACopyIsKeptAndANewGameStarts) {
+    settings.reset();
+    std::ofstream(path) << "rubbish";
+    Restart();
+    settings->SetInt("Money", 1);
+    Restart();
+
+    EXPECT_EQ(Logged("no good copy"), 1);
+    EXPECT_EQ(fs::file_size(path + ".damaged-1"), 7u);
+    EXPECT_EQ(settings->GetInt("Money"), 1);
+}
+
+TEST_F(SavedSettingsTest, AFullDiskIsReportedOnceAndSavingResumes) {
+    settings->SetInt("Money", 1);
+    Step();
+    {
+        const FullDisk full;
+        for (const char* key : {"Before", "After"}) {
+            settings->SetInt(key, 2);
+            StepSeconds(3);
+            settings->Flush();
+        }
+        EXPECT_EQ(settings->GetInt("After"), 2);
+    }
+    StepSeconds(3);
+
+    EXPECT_EQ(Logged("Cannot save"), 1);
+    EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"After", 2}, {"Before", 2}, {"Money", 1}}));
+}
+
+TEST_F(SavedSettingsTest, AReadOnlyFolderIsReadAndSavingResumes) {
+    settings->SetInt("Money", 1);
+    settings.reset();
+    {
+        const ReadOnlyDisk readOnly(DataFolder());
+        Restart();
+        settings->SetInt("Money", settings->GetInt("Money") + 1);
+        StepSeconds(5);
+    }
+    StepSeconds(3);
+
+    EXPECT_EQ(Logged("Cannot save"), 1);
+    EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"Money", 2}}));
+}
+
+TEST_F(SavedSettingsTest, ASecondGameOnTheFolderIsRefused) {
+    try {
+        const SqliteSettings second(DataFolder());
+        FAIL();
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("already using " + DataFolder()), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace platform
