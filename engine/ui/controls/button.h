@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/assets/bound_action.h"
+#include "engine/core/event.h"
+#include "engine/ui/controls/pointer.h"
+
+namespace engine {
+
+/// Clicks when the pointer is pressed and released in its rectangle. While held it is drawn a little smaller, and while
+/// it is not interactable it is drawn grey, with all below it; neither touches the objects.
+class Button : public Component, public IPointerHandler {
+public:
+    static void Describe(Type<Button>& type);
+
+    bool IsInteractable() const override { return interactable; }
+    void SetInteractable(bool value) { interactable = value; }
+    /// Does what a click does, unless it is not interactable.
+    void Click();
+    /// The scale at which it is drawn now.
+    float ShownScale() const;
+
+    Event<> Clicked;  ///< After the bound action.
+
+    bool interactable = true;
+    bool greyWhenDisabled = true;
+    float pressedScale = 0.93f;
+
+protected:
+    void OnPointerDown(const PointerEvent&) override { SetHeld(interactable); }
+    void OnPointerUp(const PointerEvent&) override { SetHeld(false); }
+    void OnPointerClick(const PointerEvent&) override { Click(); }
+    void OnDisable() override { SetHeld(false); }
+
+private:
+    void SetHeld(bool held);
+
+    BoundAction onClick;
+    bool _held = false;
+    double _releasedAt = -1;  ///< Real time.
+};
+
+}  // namespace engine
