@@ -238,15 +238,15 @@ in vec2 vUv;
 uniform sampler2D picture;
 uniform vec4 outlineColor;
 uniform vec2 outlineWidth;
+uniform int taps;  // Not a constant: unrolled, the loop takes a software renderer seconds to compile.
 out vec4 result;
 
 void main() {
-    const int Taps = 32;
     float near = 0.0;
-    for (int i = 0; i < Taps; ++i) {
-        float angle = float(i) * 6.2831853 / float(Taps);
+    for (int i = 0; i < taps; ++i) {
+        float angle = float(i) * 6.2831853 / float(taps);
         vec2 reach = vec2(cos(angle), sin(angle)) * outlineWidth;
-        near = max(near, max(texture(picture, vUv + reach).a, texture(picture, vUv + reach * 0.5).a));
+        near = max(near, max(textureLod(picture, vUv + reach, 0.0).a, textureLod(picture, vUv + reach * 0.5, 0.0).a));
     }
     vec4 model = texture(picture, vUv);
     result = model + vec4(outlineColor.rgb, 1.0) * outlineColor.a * near * (1.0 - model.a);

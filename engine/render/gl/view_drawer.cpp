@@ -7,6 +7,8 @@
 namespace engine::gl {
 namespace {
 
+constexpr int OutlineTaps = 20;
+
 /// Every pass starts from this state, and clearing needs it.
 void ResetState() {
     for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_STENCIL_TEST, GL_SCISSOR_TEST}) glDisable(capability);
@@ -83,6 +85,7 @@ void ViewDrawer::TakePicture(const ModelPicture& picture) {
     target.Resize(picture.Width(), picture.Height(), false);
     target.Begin();
     const Program& program = Use(shaders::ScreenVertex, shaders::OutlineFragment);
+    glUniform1i(program.Uniform("taps"), OutlineTaps);
     const Color color = picture.outlineColor;
     glUniform4f(program.Uniform("outlineColor"), color.r, color.g, color.b, picture.outline > 0 ? color.a : 0);
     glUniform2f(program.Uniform("outlineWidth"), picture.outline * float(picture.Height()) / float(picture.Width()),

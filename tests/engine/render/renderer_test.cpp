@@ -1,0 +1,158 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
+#include "engine/render/sky.h"
+#include "engine/scene/screen.h"
+#include "engine/window/gl_surface.h"
+#include "tests/support/fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr unsigned Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, White = 0xFFFFFF, Black = 0;
+
+/// A camera that looks straight down at ten by ten units of black, ten pixels to the unit.
+class RendererTest : public WorldTest {
+protected:
+    RendererTest() { Screen::SetSize({100, 100}); }
+
+    Ref<MeshRenderer> Mesh(const std::string& fields, Vec3 position = {}) {
+        const auto mesh = Spawn<MeshRenderer>(R"({"components": {"MeshRenderer": {)" + fields + "}}}");
+        mesh->Object().SetPosition(position);
+        return mesh;
+    }
+
+    static void Fill(Painter& painter, const Paint& paint, Vec2 low, Vec2 high, unsigned rgb = White) {
+        const Color color = Color::Hex(rgb);
+        const PaintVertex quad[] = {{{low, 0}, {0, 1}, color},
+                                    {{high.x, low.y, 0}, {1, 1}, color},
+                                    {{high, 0}, {1, 0}, color},
+                                    {{low.x, high.y, 0}, {0, 0}, color}};
+        painter.Quads(paint, quad);
+    }
+
+    void Shoot() { picture = renderer.TakePicture(); }
+    /// From the bottom left.
+    unsigned At(int x, int y) const {
+        const auto pixel = picture.Pixels().subspan(((picture.Height() - 1 - y) * picture.Width() + x) * 4);
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    GlSurface surface;
+    Renderer renderer;
+    Texture picture;
+    Ref<Camera> camera = Spawn<Camera>(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "components": {
+        "Camera": {"orthographic": true, "clear": "Color", "backgroundColor": "black"}}})");
+};
+
+TEST_F(RendererTest, MaterialsGiveTheirColours) {
+    const std::pair<const char*, unsigned> cases[] = {
+        {R"("material": {"unlit": true, "color": "#00FFFF"})", Green},
+        {R"("material": {"unlit": true, "color": "#0000FF", "recolor": true})", Blue},
+        {R"("material": {"unlit": true, "skyColor": "water"})", Red},
+        {R"("material": {"unlit": true, "emission": "#0000FF"})", White},
+        {R"("material": {"unlit": true}, "color": "#FFFFFF33")", 0x333300},
+        {R"("material": {"gloss": 0}, "flash": "#0000FF")", Blue},
+    };
+    Sky sky;
+    sky.palette["water"] = Color::Hex(Red);
+    Sky::Set(Asset<Sky>::Make(sky));
+    for (const auto& [fields, expected] : cases) {
+        const auto mesh = Mesh(std::string(R"("model": {"box": 2, "color": "#FFFF00"}, )") + fields);
+        Shoot();
+        EXPECT_EQ(At(50, 50), expected) << fields;
+        mesh->SetEnabled(false);
+    }
+}
+
+TEST_F(RendererTest, ASkinCoversAllButTheTrimAndFollowsEditsOfItsTexture) {
+    const auto gun = Mesh(R"("material": {"unlit": true, "recolor": true}, "model": {"color": "#FF0000", "shapes": [
+        {"box": 2, "at": [-2, 0, 0]}, {"box": 2, "at": [2, 0, 0], "trim": true}]})");
+    const auto skin = std::make_shared<Texture>(1, 1);
+    gun->OwnMaterial().texture = Asset<Texture>{skin};
+    skin->EditPixels()[1] = skin->EditPixels()[3] = 255;
+    Shoot();
+    EXPECT_EQ(At(30, 50), Green);
+    EXPECT_EQ(At(70, 50), Red);
+
+    skin->EditPixels()[2] = 255;
+    Shoot();
+    EXPECT_EQ(At(30, 50), Green | Blue);
+}
+
+TEST_F(RendererTest, ShadowsFallAwayFromTheLight) {
+    Spawn(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
+    Mesh(R"("model": {"box": [10, 0.1, 10]})");
+    const auto box = Mesh(R"("model": {"box": 1})", {0, 3, 2});
+    Shoot();
+    const unsigned lit = At(20, 70) >> 16;
+    EXPECT_LT(At(80, 70) >> 16, lit - 40);
+    EXPECT_NEAR(At(80, 30) >> 16, lit, 8);
+
+    box->castShadows = false;
+    Shoot();
+    EXPECT_NEAR(At(80, 70) >> 16, lit, 8);
+}
+
+TEST_F(RendererTest, MirroredAndMorphedMeshesShowTheirOutside) {
+    const auto mesh = Mesh(R"("material": {"unlit": true}, "model": {"plane": [2, 2], "morph": {"at": [0, 0, 3]}})");
+    mesh->Object().SetLocalScale({-1, 1, 1});
+    mesh->SetBlendShapeWeight(0, 100);
+    Shoot();
+    EXPECT_EQ(At(50, 80), White);
+    EXPECT_EQ(At(50, 50), Black);
+}
+
+TEST_F(RendererTest, MasksAndClipsCutTheOverlay) {
+    Overlay::Painting.Subscribe(this, [](Painter& painter) {
+        const auto masked = [](Stencil stencil, int value) {
+            Paint paint;
+            paint.stencil = stencil;
+            paint.stencilValue = value;
+            return paint;
+        };
+        Fill(painter, masked(Stencil::Push, 0), {0, 0}, {50, 50});
+        Fill(painter, masked(Stencil::Inside, 1), {0, 0}, {100, 100}, Red);
+        Fill(painter, masked(Stencil::Outside, 1), {0, 0}, {100, 50}, Green);
+        Fill(painter, masked(Stencil::Pop, 1), {0, 0}, {50, 50});
+        Fill(painter, masked(Stencil::Inside, 1), {0, 0}, {100, 100}, White);
+
+        Paint clipped;
+        clipped.clipped = true;
+        clipped.clipMin = {50, 50};
+        clipped.clipMax = {100, 100};
+        Fill(painter, clipped, {0, 0}, {100, 100}, Blue);
+    });
+    Shoot();
+    EXPECT_THAT((std::array{At(25, 25), At(75, 25), At(25, 75), At(75, 75)}),
+                testing::ElementsAre(Red, Green, Black, Blue));
+}
+
+TEST_F(RendererTest, FilmedTexturesAndModelPicturesShowUprightInTheSameFrame) {
+    const auto mesh = Mesh(R"("model": {"glow": 1, "shapes": [
+        {"box": 2, "at": [0, 1, 0], "color": "#FF0000"}, {"box": 2, "at": [0, -1, 0], "color": "#0000FF"}]})",
+                           {100, 0, 0});
+    const auto filmer = Spawn<Camera>(R"({"position": [100, 0, -5], "components": {
+        "Camera": {"depth": 5, "clear": "Color", "targetTexture": {"width": 32, "height": 32}}}})");
+    ModelPicture icon{64};
+    icon.model = mesh->model;
+    icon.rotation = {};
+
+    const Texture* shown = nullptr;
+    Overlay::Painting.Subscribe(this, [&](Painter& painter) {
+        Fill(painter, {}, {0, 0}, {100, 100}, Green);
+        Paint paint;
+        paint.texture = shown;
+        Fill(painter, paint, {0, 0}, {100, 100});
+    });
+    for (const RenderTexture* texture : {filmer->targetTexture.Get(), static_cast<const RenderTexture*>(&icon)}) {
+        shown = texture;
+        Shoot();
+        EXPECT_THAT((std::array{At(50, 70), At(50, 30), At(5, 50)}), testing::ElementsAre(Red, Blue, Green));
+    }
+}
+
+}  // namespace
+}  // namespace engine

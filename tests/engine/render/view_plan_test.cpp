@@ -1,0 +1,103 @@
+#include "engine/render/plan/view_plan.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sky.h"
+#include "tests/support/fixture.h"
+
+namespace engine {
+namespace {
+
+class ViewPlanTest : public WorldTest {
+protected:
+    Ref<MeshRenderer> Box(Vec3 position) {
+        const auto box = Spawn<MeshRenderer>(R"({"components": {"MeshRenderer": {"model": {"box": 1}}}})");
+        box->Object().SetPosition(position);
+        return box;
+    }
+    ViewPlan Plan() { return PlanCamera(*camera, 1024); }
+
+    Ref<Camera> camera =
+        Spawn<Camera>(R"({"position": [0, 1, 0], "components": {"Camera": {"cullingMask": ["Default"]}}})");
+};
+
+TEST_F(ViewPlanTest, OneModelIsOneCallWithoutWhatCannotBeSeen) {
+    Box({0, 0, 10})->color = Color::Hex(0xFF0000);
+    Box({1, 0, 20})->OwnMaterial().gloss = 1;
+    Box({0, 0, 30})->Object().SetActive(false);
+    Box({0, 0, 30})->Object().SetActive(true);
+    const auto toggled = Box({1, 0, 30});
+    toggled->SetEnabled(false);
+    toggled->SetEnabled(true);
+
+    Box({0, 0, -10});
+    Box({50, 0, 10});
+    Box({0, 0, Sky::Current().fogEnd + 5});
+    Box({0, 0, 10})->Object().SetLayer(Layer::Named("UI"));
+    Box({0, 0, 10})->Object().SetLocalScale(0);
+    Box({0, 0, 10})->Object().Destroy();
+    Step();
+
+    const ViewPlan plan = Plan();
+    ASSERT_EQ(plan.opaque.Batches().size(), 1u);
+    EXPECT_EQ(plan.opaque.Batches()[0].instances.size(), 4u);
+}
+
+TEST_F(ViewPlanTest, SeeThroughThingsGoFromBackToFrontUnlessOrdered) {
+    for (const float z : {10.f, 30.f, 20.f, 40.f}) {
+        const auto box = Box({0, 1, z});
+        box->color.a = 0.5f;
+        box->sortingOrder = z == 40 ? 1 : 0;
+    }
+    const ViewPlan plan = Plan();
+    std::vector<float> order;
+    for (const MeshInstance& instance : plan.seeThrough.Batches().at(0).instances) order.push_back(instance.rows[2].w);
+    EXPECT_THAT(order, testing::ElementsAre(30, 20, 10, 40));
+    EXPECT_TRUE(plan.shadows.Batches().empty());
+}
+
+TEST_F(ViewPlanTest, ChangingOneRenderersMaterialLeavesTheOthersAlone) {
+    const auto shared = Asset<Material>::Make();
+    const auto changed = Box({});
+    const auto other = Box({});
+    changed->SetMaterial(shared);
+    other->SetMaterial(shared);
+
+    changed->OwnMaterial().unlit = true;
+    EXPECT_TRUE(changed->CurrentMaterial().unlit);
+    EXPECT_FALSE(other->CurrentMaterial().unlit);
+    changed->SetMaterial(changed->SharedMaterial());
+    EXPECT_FALSE(changed->CurrentMaterial().unlit);
+}
+
+TEST_F(ViewPlanTest, EverySkyNamesTheSameColours) {
+    const auto names = [](const std::string& address) {
+        std::vector<std::string> found;
+        for (const auto& entry : LoadAsset<Sky>(address)->palette) found.push_back(entry.first);
+        return found;
+    };
+    const std::vector<std::string> skies = Content::List("skies");
+    for (const std::string& sky : skies) EXPECT_EQ(names(sky), names(skies.front())) << sky;
+}
+
+TEST(BatchList, MergesPaintOnlyPastWhatItDoesNotOverlap) {
+    const Texture panel{1, 1};
+    const Texture label{1, 1};
+    BatchList list{Mat4{1}, BatchList::Space::Overlay};
+    const auto paint = [&](const Texture& texture, float x) {
+        Paint fill;
+        fill.texture = &texture;
+        const PaintVertex quad[] = {{{x, 0, 0}}, {{x + 0.1f, 0, 0}}, {{x + 0.1f, 1, 0}}, {{x, 1, 0}}};
+        list.Quads(fill, quad);
+    };
+
+    for (const float x : {0.f, 0.2f, 0.4f}) {
+        paint(panel, x);
+        paint(label, x);
+    }
+    EXPECT_EQ(list.Batches().size(), 2u);
+    paint(panel, 0.25f);
+    EXPECT_EQ(list.Batches().size(), 3u);
+}
+
+}  // namespace
+}  // namespace engine
