@@ -10,6 +10,7 @@
 #include "engine/audio/sound.h"
 #include "engine/audio/synthesis.h"
 #include "engine/core/log.h"
+#include "engine/core/muted_errors.h"
 #include "engine/core/random.h"
 
 namespace engine {
@@ -103,7 +104,8 @@ private:
 
 std::unique_ptr<Speaker> Speaker::Open() {
     // Mixed as floats, which may exceed 1 until the limiter has seen them.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+    if (const MutedErrors muted;
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudioDevice(Sound::SampleRate, AUDIO_F32SYS, 1, BufferSamples, nullptr, 0) == 0) {
         return std::make_unique<Mixer>();
     }

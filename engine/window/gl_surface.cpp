@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/muted_errors.h"
+
 namespace engine {
 namespace {
 
@@ -34,7 +36,7 @@ GlSurface::Video::Video(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit events that they turn into.
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
+    if (const MutedErrors muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
     if (FellBackToNothing()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("There is no display to open a window on. (playtest runs the game without one.)");

@@ -1,8 +1,5 @@
 #include "tests/support/fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/types.h"
 
 namespace engine {
@@ -15,12 +12,12 @@ WorldTest::WorldTest() {
 WorldTest::~WorldTest() {
     Expire();  // The test's own members, which its callbacks use, are gone already.
     EndWorld();
-    if (!_dataFolder.empty()) std::filesystem::remove_all(_dataFolder);
 }
 
 void WorldTest::NewWorld(std::uint64_t seed) {
     EndWorld();
     world = std::make_unique<World>(WorldOptions{.seed = seed});
+    driver = std::make_unique<playtest::Driver>(*world);
     Log::SetPrintLevel(LogLevel::Silent);
     Log::Written.Subscribe(this, [this](LogLevel, const std::string& line) { logLines.push_back(line); });
 }
@@ -30,6 +27,7 @@ void WorldTest::EndWorld() {
     world->MakeCurrent();
     world->DestroyAllObjects();
     EXPECT_THAT(Faults(), testing::IsEmpty());
+    driver.reset();
     world.reset();
 }
 
@@ -41,19 +39,15 @@ Ref<SceneObject> WorldTest::Spawn(const std::string& jsonOrAddress, Ref<SceneObj
 }
 
 void WorldTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world->Tick(FrameTime);
+    driver->Step(frames);
 }
 
 void WorldTest::StepSeconds(double realSeconds) {
-    Step(RoundToInt(realSeconds / FrameTime));
+    driver->Wait(realSeconds);
 }
 
 bool WorldTest::StepUntil(const std::function<bool()>& condition, double realSeconds) {
-    for (int frames = RoundToInt(realSeconds / FrameTime); !condition(); --frames) {
-        if (frames == 0) return false;
-        Step();
-    }
-    return true;
+    return driver->StepUntil(condition, realSeconds);
 }
 
 std::vector<std::string> WorldTest::TakeFaults() {
@@ -66,11 +60,8 @@ int WorldTest::Logged(std::string_view text) const {
 }
 
 const std::string& WorldTest::DataFolder() {
-    if (_dataFolder.empty()) {
-        _dataFolder = std::filesystem::temp_directory_path() / "gatefire-test-XXXXXX";
-        if (!mkdtemp(_dataFolder.data())) throw std::runtime_error("cannot make " + _dataFolder);
-    }
-    return _dataFolder;
+    if (!_dataFolder) _dataFolder = std::make_unique<playtest::TemporaryFolder>();
+    return _dataFolder->Path();
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 #include "engine/prelude.h"
 #include "engine/scene/world.h"
+#include "tools/driver/driver.h"
+#include "tools/driver/temporary_folder.h"
 
 namespace engine {
 
@@ -16,7 +18,7 @@ namespace engine {
 /// It is an entity, so a test can own callbacks: `event.Subscribe(this, [&] { ... })`.
 class WorldTest : public testing::Test, public Entity {
 protected:
-    static constexpr double FrameTime = 1.0 / 60;
+    static constexpr double FrameTime = 1.0 / playtest::Driver::DefaultFrameRate;
 
     WorldTest();
     ~WorldTest() override;
@@ -45,12 +47,14 @@ protected:
     const std::string& DataFolder();
 
     std::unique_ptr<World> world;
+    /// Taps, drags, presses keys and takes pictures.
+    std::unique_ptr<playtest::Driver> driver;
     std::vector<std::string> logLines;
 
 private:
     void EndWorld();
 
-    std::string _dataFolder;
+    std::unique_ptr<playtest::TemporaryFolder> _dataFolder;
     int _spawnedTexts = 0;
 };
 

@@ -8,10 +8,10 @@
 #include "engine/scene/world.h"
 #include "engine/window/display.h"
 #include "game/game.h"
-#include "tools/playtest/driver.h"
+#include "tools/driver/driver.h"
+#include "tools/driver/temporary_folder.h"
 #include "tools/playtest/report.h"
 #include "tools/playtest/script.h"
-#include "tools/playtest/temporary_folder.h"
 
 namespace playtest {
 namespace {

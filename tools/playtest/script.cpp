@@ -9,7 +9,7 @@
 #include "engine/core/calendar.h"
 #include "engine/core/text.h"
 #include "engine/scene/screen.h"
-#include "tools/playtest/driver.h"
+#include "tools/driver/driver.h"
 
 namespace playtest {
 

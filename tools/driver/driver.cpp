@@ -1,4 +1,4 @@
-#include "tools/playtest/driver.h"
+#include "tools/driver/driver.h"
 
 #include <filesystem>
 
@@ -95,8 +95,7 @@ void Driver::SavePicture(const std::string& path) {
 }
 
 int Driver::FramesIn(double seconds) const {
-    constexpr double Tolerance = 1e-3;  // 0.1 seconds are six frames, though as a float they are a little more.
-    return CeilToInt(seconds * _frameRate - Tolerance);
+    return RoundToInt(seconds * _frameRate);
 }
 
 }  // namespace playtest

@@ -1,4 +1,4 @@
-#include "tools/playtest/temporary_folder.h"
+#include "tools/driver/temporary_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
