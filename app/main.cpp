@@ -33,10 +33,10 @@ public:
         Calendar::FollowDevice();
         if (_renderer.IsSoftware()) Quality::SetLevel(QualityWithoutGpu);
         game::PrepareWorld(options.dataFolder.empty() ? UserFolder(Title) : options.dataFolder, true);
+        if (auto speaker = Speaker::Open()) Provide<Speaker>(std::move(speaker));
         game::StartGame();
         // Finds broken content before play begins, and spares the first run from loading it.
         Content::LoadReferencedTemplates();
-        if (auto speaker = Speaker::Open()) Provide<Speaker>(std::move(speaker));
         World::On(Phase::Drawing).Subscribe(this, &Application::Draw);
     }
 
