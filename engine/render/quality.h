@@ -7,7 +7,7 @@ class Quality {
 public:
     static constexpr int LevelCount = 3;
 
-    /// 0 has coarse shadows, 1 finer ones, 2 soft ones and smooth edges. Starts at the highest; clamped.
+    /// 0 has coarse shadows, 1 soft ones, 2 smooth edges as well. Starts at the highest; clamped.
     static int Level();
     static void SetLevel(int level);
 

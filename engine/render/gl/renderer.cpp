@@ -18,7 +18,7 @@ struct Tier {
     bool smoothEdges;
 };
 
-constexpr std::array<Tier, Quality::LevelCount> Tiers{{{768, false, false}, {1280, false, false}, {2048, true, true}}};
+constexpr std::array<Tier, Quality::LevelCount> Tiers{{{1024, false, false}, {1536, true, false}, {2048, true, true}}};
 
 }  // namespace
 

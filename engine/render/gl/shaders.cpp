@@ -108,8 +108,8 @@ out vec4 result;
 
 float Sunlit() {
 #ifdef SOFT_SHADOWS
-    vec3 a = vec3(shadowTexel.xy * vec2(1.1, 0.45), 0.0);
-    vec3 b = vec3(shadowTexel.xy * vec2(-0.45, 1.1), 0.0);
+    vec3 a = vec3(shadowTexel.xy * vec2(0.9, 0.9), 0.0);
+    vec3 b = vec3(shadowTexel.xy * vec2(-0.9, 0.9), 0.0);
     return 0.25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
                    texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
 #else
@@ -131,6 +131,10 @@ void main() {
     float facing = clamp(dot(n, toSun.xyz) * 1.2, 0.0, 1.0);
     float sunlit = facing * mix(1.0, Sunlit(), shadowed);
     vec3 light = mix(ambientGround.rgb, ambient.rgb, n.y * 0.5 + 0.5) + sun.rgb * sunlit;
+    // A fill light from the viewer keeps upright faces as bright as the floor that they stand on.
+    float frontal = abs(dot(n, v));
+    float upright = 1.0 - n.y * n.y;
+    light += vec3(0.14, 0.125, 0.09) * frontal * upright;
     // Shade deepens a colour instead of greying it, as in plastic.
     vec3 hue = albedo.rgb / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
     light *= mix(hue, vec3(1.0), 0.72 + 0.28 * sunlit);
@@ -139,11 +143,11 @@ void main() {
     float gloss = vReceivesGloss.w;
     float glint = max(dot(n, normalize(v * 1.6 + toSun.xyz)), 0.0);
     glint = glint / (glint + (1.0 - glint) * (20.0 + 50.0 * gloss));
-    float rim = 1.0 - abs(dot(n, v));
-    rim *= rim * rim * (1.0 - n.y * n.y);
+    float rim = 1.0 - frontal;
+    rim *= rim * rim * upright;
     vec3 sheen = gloss * (glint * glint * (0.25 + 0.6 * sunlit) + horizon.rgb * rim * 0.55);
 
-    vec3 lit = albedo.rgb * light;
+    vec3 lit = albedo.rgb * min(light, 1.06);
     lit += sheen * (1.0 - 0.5 * lit);
     vec3 color = mix(lit, albedo.rgb, vNormalUnlit.w) + vAdded;
     color = mix(min(color, 1.0), SkyColor(-v.y) * vReceivesGloss.z, Fog(range) * vReceivesGloss.x);
