@@ -106,5 +106,13 @@ TEST_F(ModelTest, RefusesShapesThatCannotBeBuilt) {
     }
 }
 
+TEST_F(ModelTest, EveryAuthoredModelBakes) {
+    const auto isFinite = [](Vec3 vector) { return std::isfinite(Length(vector)); };
+    for (const std::string& address : Content::List("models")) {
+        const Asset<Model> model = LoadAsset<Model>(address);
+        EXPECT_TRUE(std::all_of(model->Mesh().normals.begin(), model->Mesh().normals.end(), isFinite)) << address;
+    }
+}
+
 }  // namespace
 }  // namespace engine
