@@ -1,6 +1,8 @@
 #include "game/game.h"
 
 #include "engine/types.h"
+#include "framework/types.h"
+#include "game/shell/state/types.h"
 #include "platform/local_services.h"
 
 namespace game {
@@ -9,6 +11,8 @@ namespace {
 
 void RegisterTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
+    RegisterFrameworkTypes(types);
+    RegisterStateTypes(types);
 }
 
 }  // namespace

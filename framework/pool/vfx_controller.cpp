@@ -1,0 +1,37 @@
+#include "framework/pool/vfx_controller.h"
+
+#include "framework/services/game_link.h"
+
+namespace framework {
+
+void ParticleVfxBehaviour::Describe(Type<ParticleVfxBehaviour>& type) {
+    type.Field("particle", &ParticleVfxBehaviour::particle, ".");
+}
+
+void ParticleVfxBehaviour::Initialize() {
+    particle->playOnEnable = false;
+    particle->stopAction = StopAction::Notify;
+    particle->Stopped.Subscribe(this, &ParticleVfxBehaviour::HandBack);
+}
+
+void ParticleVfxBehaviour::Activate() {
+    _inUse = true;
+    GameLink::GameEnded.Subscribe(this, &ParticleVfxBehaviour::HandBack);
+}
+
+void ParticleVfxBehaviour::Deactivate() {
+    GameLink::GameEnded.Unsubscribe(this);
+    _inUse = false;
+}
+
+void ParticleVfxBehaviour::HandBack() {
+    if (_inUse) VfxController::Instance()->Release(this);
+}
+
+Ref<ParticleVfxBehaviour> VfxController::Play(Vfx id, Vec3 position) {
+    const Ref<ParticleVfxBehaviour> effect = Instance()->Spawn(id, position);
+    effect->ParticleSystem().Play();
+    return effect;
+}
+
+}  // namespace framework

@@ -1,0 +1,88 @@
+#include "framework/saved/saved.h"
+
+#include <cmath>
+#include <set>
+
+#include "platform/settings/saved_settings.h"
+
+namespace framework {
+namespace {
+
+PerWorld<std::set<std::string>> reported;
+
+platform::SavedSettings& Settings() {
+    return Service<platform::SavedSettings>();
+}
+
+}  // namespace
+
+void Saved::Write(std::string_view key, int value) {
+    Settings().SetInt(key, value);
+}
+
+void Saved::Write(std::string_view key, float value) {
+    Settings().SetFloat(key, value);
+}
+
+void Saved::Write(std::string_view key, const std::string& value) {
+    Settings().SetString(key, value);
+}
+
+bool Saved::Has(std::string_view key) {
+    return Settings().HasKey(key);
+}
+
+void Saved::Delete(std::string_view key) {
+    Settings().DeleteKey(key);
+}
+
+void Saved::Flush() {
+    Settings().Flush();
+}
+
+void Saved::ReportIgnored(std::string_view source, std::string_view problem) {
+    const auto [message, isNew] = reported->insert(fmt::format("Ignored in \"{}\": {}", source, problem));
+    if (isNew) Log::Write(LogLevel::Warning, *message);
+}
+
+void Saved::Load(std::string_view key, int& value) {
+    value = Settings().GetInt(key, value);
+}
+
+void Saved::Load(std::string_view key, float& value) {
+    const float stored = Settings().GetFloat(key, value);
+    if (!std::isfinite(stored)) return ReportIgnored(key, fmt::format("{} is not a finite number", stored));
+    value = stored;
+}
+
+void Saved::Load(std::string_view key, std::string& value) {
+    value = Settings().GetString(key, value);
+}
+
+void Saved::Load(std::string_view key, DateTime& value) {
+    const std::string text = Settings().GetString(key);
+    if (text.empty()) return;
+    const std::optional<DateTime> date = DateTime::Parse(text);
+    if (!date) return ReportIgnored(key, fmt::format("\"{}\" is not a date", text));
+    value = *date;
+}
+
+std::optional<std::string> Saved::FindText(std::string_view key) {
+    std::string text = Settings().GetString(key);
+    if (text.empty() && !Settings().GetString(key, "none").empty()) return std::nullopt;
+    return text;
+}
+
+std::vector<int> Saved::ParseNumbers(std::string_view source, std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string_view piece : Split(text, ',')) {
+        if (const std::optional<int> number = ParseInt(piece)) {
+            numbers.push_back(*number);
+        } else if (!Trim(piece).empty()) {
+            ReportIgnored(source, fmt::format("\"{}\" is not an integer", piece));
+        }
+    }
+    return numbers;
+}
+
+}  // namespace framework

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/calendar.h"
+#include "framework/saved/saved_json.h"
+
+namespace framework {
+
+/// An int or a named enumeration: what is saved as a whole number.
+template <class T>
+concept SavedNumber = std::is_same_v<T, int> || NamedEnum<T>;
+
+/// The one reader and writer of saved values: `Saved::Read("ShowCount", 0)`, `Saved::Write("UnlockedPets", ids)`.
+///
+/// | type                              | saved as                                |
+/// |-----------------------------------|-----------------------------------------|
+/// | int, float, std::string           | itself                                  |
+/// | bool, named enumeration           | an integer; a bool is true above 0      |
+/// | DateTime                          | text, in whole seconds                  |
+/// | vector of ints or of enumerations | the numbers joined by commas            |
+/// | any other table, list or record   | JSON text, as `SavedJson` describes     |
+///
+/// Reading never fails. What does not parse, has the wrong type or names no known value is logged once; in a list or a
+/// table it is left out and the rest kept, and otherwise it reads as the fallback, like a key that was never written.
+class Saved {
+public:
+    template <class T>
+    static T Read(std::string_view key, T fallback = {}) {
+        Load(key, fallback);
+        return fallback;
+    }
+
+    static void Write(std::string_view key, int value);
+    static void Write(std::string_view key, float value);
+    static void Write(std::string_view key, bool value) { Write(key, int{value}); }
+    static void Write(std::string_view key, const std::string& value);
+    static void Write(std::string_view key, const char* value) { Write(key, std::string{value}); }
+    static void Write(std::string_view key, DateTime value) { Write(key, value.ToString()); }
+    template <SavedNumber T>
+    static void Write(std::string_view key, const std::vector<T>& list) {
+        std::string text;
+        for (const T item : list) text += (text.empty() ? "" : ",") + std::to_string(int(item));
+        Write(key, text);
+    }
+    template <class T>
+    static void Write(std::string_view key, const T& value) {
+        if constexpr (NamedEnum<T>) {
+            Write(key, int(value));
+        } else {
+            Write(key, SavedJson::Write(value));
+        }
+    }
+
+    static bool Has(std::string_view key);
+    static void Delete(std::string_view key);
+    /// Waits until everything written is on the disk. Without it, writes are saved at the end of their frame.
+    static void Flush();
+
+    /// The good items of a list such as "1,4,5". `source` says where the text is from, in messages.
+    template <SavedNumber T>
+    static std::vector<T> ParseList(std::string_view source, std::string_view text) {
+        std::vector<T> list;
+        for (const int number : ParseNumbers(source, text)) {
+            if (IsKnown<T>(source, number)) list.push_back(T(number));
+        }
+        return list;
+    }
+    /// Logs that something stored under `source` is ignored, once however often it is read.
+    static void ReportIgnored(std::string_view source, std::string_view problem);
+
+private:
+    static void Load(std::string_view key, int& value);
+    static void Load(std::string_view key, float& value);
+    static void Load(std::string_view key, bool& value) { value = Read(key, int{value}) > 0; }
+    static void Load(std::string_view key, std::string& value);
+    static void Load(std::string_view key, DateTime& value);
+    template <SavedNumber T>
+    static void Load(std::string_view key, std::vector<T>& list) {
+        if (const auto text = FindText(key)) list = ParseList<T>(key, *text);
+    }
+    template <class T>
+    static void Load(std::string_view key, T& value) {
+        if constexpr (NamedEnum<T>) {
+            const int number = Read(key, int(value));
+            if (number != int(value) && IsKnown<T>(key, number)) value = T(number);
+        } else {
+            for (const auto& problem : SavedJson::Read(Read<std::string>(key), value)) ReportIgnored(key, problem);
+        }
+    }
+
+    template <SavedNumber T>
+    static bool IsKnown(std::string_view source, int number) {
+        if constexpr (NamedEnum<T>) {
+            if (!IsDeclared(T(number))) {
+                ReportIgnored(source, std::to_string(number) + " is not a known " + TypeName<T>());
+                return false;
+            }
+        }
+        return true;
+    }
+    /// Tells an empty text from none.
+    static std::optional<std::string> FindText(std::string_view key);
+    static std::vector<int> ParseNumbers(std::string_view source, std::string_view text);
+};
+
+}  // namespace framework

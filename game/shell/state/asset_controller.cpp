@@ -1,0 +1,29 @@
+#include "game/shell/state/asset_controller.h"
+
+#include <algorithm>
+
+#include "engine/audio/sound.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/graphics/sprite.h"
+
+namespace game {
+
+void AssetController::Describe(Type<AssetController>& type) {
+    type.Required("Rentex512", &AssetController::Rentex512)
+        .Required("DoubleGunOfferSprite", &AssetController::DoubleGunOfferSprite)
+        .Required("TripleGunOfferSprite", &AssetController::TripleGunOfferSprite)
+        .Required("MoneyIcon", &AssetController::MoneyIcon)
+        .Required("SkipAdIcon", &AssetController::SkipAdIcon)
+        .Required("PopupAudioClip", &AssetController::PopupAudioClip)
+        .Required("LevelEndSuccessAudioClip", &AssetController::LevelEndSuccessAudioClip)
+        .Field("AbilityBlackList", &AssetController::AbilityBlackList)
+        .Required("WeaponIcons", &AssetController::WeaponIcons)
+        .Required("abilityIcons", &AssetController::abilityIcons)
+        .Required("rewardIcons", &AssetController::rewardIcons);
+}
+
+bool AssetController::IsBlackListed(AbilityType type) const {
+    return std::find(AbilityBlackList.begin(), AbilityBlackList.end(), type) != AbilityBlackList.end();
+}
+
+}  // namespace game
