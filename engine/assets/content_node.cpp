@@ -117,7 +117,10 @@ void WriteJson(const ContentNode& node, std::string& out) {
             out += node.IsList() ? '[' : '{';
             for (const ContentNode& item : node.items) {
                 if (&item != node.items.data()) out += ',';
-                if (node.IsObject()) out.append(1, '"').append(item.key).append("\":");
+                if (node.IsObject()) {
+                    WriteQuoted(item.key, out);
+                    out += ':';
+                }
                 WriteJson(item, out);
             }
             out += node.IsList() ? ']' : '}';

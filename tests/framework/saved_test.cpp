@@ -1,0 +1,72 @@
+#include "framework/saved/saved.h"
+
+#include "tests/support/game_fixture.h"
+
+namespace framework {
+namespace {
+
+using testing::ElementsAre;
+using SavedTest = game::GameTest;
+
+ENGINE_ENUM(Goal, Merge, Shoot, Collect = 7);
+
+struct Progress {
+    float progression = 0;
+    bool isClaimed = false;
+
+    void SavedFields(auto&& field) {
+        field("progression", progression);
+        field("isClaimed", isClaimed);
+    }
+    bool operator==(const Progress&) const = default;
+};
+using Quests = std::vector<std::pair<Goal, Progress>>;
+
+TEST_F(SavedTest, ListsTablesAndRecordsHaveTheirSavedForms) {
+    const Quests quests{{Goal::Collect, {0.1f, true}}, {Goal::Merge, {3, false}}};
+    const std::map<std::string, std::vector<int>> table{{"a \"b\"", {0, INT32_MAX}}};
+    Saved::Write("list", std::vector{Goal::Collect, Goal::Merge});
+    Saved::Write("quests", quests);
+    Saved::Write("table", table);
+    Saved::Write("empty", std::vector<int>{});
+    Restart();
+
+    EXPECT_EQ(Saved::Read<std::string>("list"), "7,0");
+    EXPECT_EQ(Saved::Read<std::string>("quests"),
+              R"({"Collect":{"progression":0.1,"isClaimed":true},"Merge":{"progression":3,"isClaimed":false}})");
+    EXPECT_EQ(Saved::Read<Quests>("quests"), quests);
+    EXPECT_EQ(Saved::Read("table", decltype(table){}), table);
+    EXPECT_THAT(Saved::Read("empty", std::vector{1}), ElementsAre());
+    EXPECT_THAT(Saved::Read("absent", std::vector{1}), ElementsAre(1));
+}
+
+TEST_F(SavedTest, BadItemsAreLoggedOnceAndTheRestIsKept) {
+    Saved::Write("list", ",1,x,,5,99999999999,7,");
+    Saved::Write("quests", R"({"Fly":{},"Merge":4,"Shoot":{"progression":"far","isClaimed":true}})");
+
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_THAT(Saved::Read<std::vector<Goal>>("list"), ElementsAre(Goal::Shoot, Goal::Collect));
+        EXPECT_EQ(Saved::Read<Quests>("quests"), (Quests{{Goal::Shoot, {0, true}}}));
+    }
+    EXPECT_EQ(Logged("\"list\""), 3);
+    EXPECT_EQ(Logged("\"quests\""), 3);
+}
+
+TEST_F(SavedTest, WhatCannotBeReadAtAllGivesTheFallback) {
+    const Quests fallback{{Goal::Merge, {1, true}}};
+    for (const std::string& text :
+         {std::string{"{\"Merge\":"}, std::string{"[1]"}, std::string{"null"}, std::string(100'000, '[')}) {
+        Saved::Write("text", text);
+        EXPECT_EQ(Saved::Read("text", fallback), fallback);
+        EXPECT_EQ(Saved::Read("text", DateTime{5}), DateTime{5});
+        EXPECT_EQ(Saved::Read("text", 3), 3);
+    }
+    Saved::Write("number", 42);
+    EXPECT_EQ(Saved::Read("number", Goal::Shoot), Goal::Shoot);
+    EXPECT_THAT(Saved::Read("number", std::vector{1}), ElementsAre(1));
+    Saved::Write("float", INFINITY);
+    EXPECT_EQ(Saved::Read("float", 1.f), 1);
+}
+
+}  // namespace
+}  // namespace framework
