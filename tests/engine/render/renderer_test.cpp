@@ -130,6 +130,28 @@ TEST_F(RendererTest, MasksAndClipsCutTheOverlay) {
                 testing::ElementsAre(Red, Green, Black, Blue));
 }
 
+TEST_F(RendererTest, ADistanceFieldIsCutIntoFaceAndOutline) {
+    Texture ramp{2, 1, Texture::Format::Single};
+    ramp.EditPixels()[1] = 255;
+    Overlay::Painting.Subscribe(this, [&](Painter& painter) {
+        Paint paint;
+        paint.texture = &ramp;
+        paint.glyphs = true;
+        paint.glyphStyle = {0.7f, 0.3f, Color::Hex(Blue)};
+        Fill(painter, paint, {0, 0}, {100, 100}, Red);
+    });
+    Shoot();
+    EXPECT_THAT((std::array{At(35, 50), At(50, 50), At(65, 50)}), testing::ElementsAre(Black, Blue, Red));
+}
+
+TEST_F(RendererTest, APointLightBrightensWhatIsInRange) {
+    Mesh(R"("model": {"box": 1, "color": "#404040"})", {-3, 0, 0});
+    Mesh(R"("model": {"box": 1, "color": "#404040"})", {3, 0, 0});
+    Spawn(R"({"position": [3, 1.5, 0], "components": {"Light": {"type": "Point", "range": 4, "intensity": 2}}})");
+    Shoot();
+    EXPECT_GT(At(80, 50) >> 16, (At(20, 50) >> 16) + 40);
+}
+
 TEST_F(RendererTest, FilmedTexturesAndModelPicturesShowUprightInTheSameFrame) {
     const auto mesh = Mesh(R"("model": {"glow": 1, "shapes": [
         {"box": 2, "at": [0, 1, 0], "color": "#FF0000"}, {"box": 2, "at": [0, -1, 0], "color": "#0000FF"}]})",
