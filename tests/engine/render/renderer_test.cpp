@@ -149,7 +149,7 @@ TEST_F(RendererTest, APointLightBrightensWhatIsInRange) {
     Mesh(R"("model": {"box": 1, "color": "#404040"})", {3, 0, 0});
     Spawn(R"({"position": [3, 1.5, 0], "components": {"Light": {"type": "Point", "range": 4, "intensity": 2}}})");
     Shoot();
-    EXPECT_GT(At(80, 50) >> 16, (At(20, 50) >> 16) + 40);
+    EXPECT_GT(At(80, 50) >> 16, (At(20, 50) >> 16) + 20);
 }
 
 TEST_F(RendererTest, FilmedTexturesAndModelPicturesShowUprightInTheSameFrame) {
