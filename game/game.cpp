@@ -2,6 +2,9 @@
 
 #include "engine/types.h"
 #include "framework/types.h"
+#include "game/runner/level/types.h"
+#include "game/shell/device/types.h"
+#include "game/shell/flow/types.h"
 #include "game/shell/state/types.h"
 #include "platform/local_services.h"
 
@@ -13,6 +16,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
     RegisterFrameworkTypes(types);
     RegisterStateTypes(types);
+    RegisterDeviceTypes(types);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "game/runner/level/level_behaviour.h"
+
+#include "engine/input/input.h"
+#include "framework/helpers/debug_log.h"
+#include "framework/services/coroutine_controller.h"
+#include "framework/services/vibrator.h"
+#include "game/monetisation/analytics/anal_controller.h"
+#include "game/runner/level/confetti_behaviour.h"
+#include "game/shell/state/player_data.h"
+
+namespace game {
+
+void LevelBehaviour::Initialize(Action onInitialized) {
+    _firstTouchAt.reset();
+    _completedAt.reset();
+    AnalController::LevelStarted();
+    onInitialized();
+}
+
+void LevelBehaviour::GameStart() {
+    Started.Raise();
+}
+
+void LevelBehaviour::CompleteLevel(bool isSuccess, LevelCompletionTypes type, Action callback) {
+    Complete(isSuccess, type, std::move(callback), 0);
+}
+
+double LevelBehaviour::LevelDuration() const {
+    return _firstTouchAt ? _completedAt.value_or(Time::RealNow()) - *_firstTouchAt : 0;
+}
+
+void LevelBehaviour::Complete(bool isSuccess, LevelCompletionTypes type, Action callback, float delayTime) {
+    if (IsCompleted()) return;
+    _completedAt = Time::RealNow();
+    if (isSuccess) {
+        Vibrator::Success();
+    } else {
+        Vibrator::Failure();
+    }
+    DebugLog::Log(fmt::format("Level completed! Duration in seconds: {}", LevelDuration()));
+    ConfettiBehaviour::Instance()->LaunchConfettis();
+
+    if (!PlayerData::FirstLevelPlayed()) PlayerData::SetFirstLevelPlayed(true);
+    AnalController::LevelCompleted(isSuccess, float(LevelDuration()));
+    PlayerData::SetCompletedLevelCount(SaturatingAdd(PlayerData::CompletedLevelCount(), 1));
+
+    const auto announce = [isSuccess, type, callback] {
+        Completed.Raise(isSuccess, type);
+        callback();
+    };
+    CoroutineController::DoAfterGivenTime(delayTime, {this, announce});
+}
+
+void LevelBehaviour::OnFrame() {
+    if (_firstTouchAt || IsCompleted() || !Input::PointerDown()) return;
+    _firstTouchAt = Time::RealNow();
+    DebugLog::Log("First touch received, timer started.");
+}
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#include "game/shell/flow/game_controller.h"
+
+#include "engine/input/input.h"
+#include "engine/render/render_texture.h"
+#include "engine/window/display.h"
+#include "framework/inventory/inventory_module.h"
+#include "framework/saved/saved.h"
+#include "framework/ui/ui_system.h"
+#include "game/monetisation/ads/qorvid_ads.h"
+#include "game/monetisation/analytics/anal_controller.h"
+#include "game/shell/flow/scene_controller.h"
+#include "game/shell/state/game_config.h"
+#include "game/shell/state/player_data.h"
+#include "game/shell/state/save_event.h"
+#include "platform/analytics/analytics.h"
+#include "platform/config/online_services.h"
+#include "platform/config/remote_config.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* LegacyInventory = "player";
+
+void Save() {
+    SaveEvent::Raise();
+    InventoryModule::Write();
+    Saved::Flush();
+}
+
+/// Returns whether there was any of the item.
+bool MigrateItem(const std::string& itemId, void (*credit)(int)) {
+    const Asset<ItemDefinition> item = ItemDatabaseModule::GetItem(itemId);
+    const int quantity = InventoryModule::GetOwnedQuantity(LegacyInventory, *item);
+    if (quantity <= 0) return false;
+    InventoryModule::RemoveFromInventory(LegacyInventory, *item, quantity);
+    credit(quantity);
+    return true;
+}
+
+void UnequipGunIfNotOwned() {
+    const std::vector<WeaponTypes> owned = PlayerData::CombinedUnlockedWeapons();
+    if (std::find(owned.begin(), owned.end(), PlayerData::EquippedWeaponType()) != owned.end()) return;
+    PlayerData::SetEquippedWeaponType(GameConfig::StartingWeapon);
+}
+
+}  // namespace
+
+void GameController::Describe(Type<GameController>& type) {
+    type.Field("Rentex512", &GameController::Rentex512).Field("environment", &GameController::environment);
+}
+
+void GameController::DoAfterInitialized(Action action) {
+    if (_isInitialized) return action();
+    Initialized.Once(this, [action] { action(); });
+}
+
+void GameController::OnCreate() {
+    Input::SetMultiTouchEnabled(false);
+    InitializePlatformServices();
+}
+
+void GameController::OnDestroy() {
+    QorvidAds::Dispose();
+}
+
+void GameController::OnPause(bool paused) {
+    if (paused) Save();
+}
+
+void GameController::OnFocus(bool focused) {
+    if (!focused) Save();
+}
+
+void GameController::InitializePlatformServices() {
+    const auto proceed = [this](const std::optional<std::string>& failure) {
+        if (!failure) {
+            StartRoutine(Initialize());
+            return;
+        }
+        const std::string message = "The platform's online services failed to initialise: " + *failure;
+        Log::Error("{}", message);
+        Service<platform::ProductAnalytics>().ErrorEvent(platform::ProductAnalytics::Severity::Error, message);
+    };
+    Service<platform::OnlineServices>().Initialize(environment, {this, proceed});
+}
+
+Routine GameController::Initialize() {
+    UISystem::Initialize(std::make_unique<MountByAddressUi>());
+    Display& display = Display::Current();
+    display.targetFrameRate = display.refreshRate;
+    display.orientation = Orientation::Portrait;
+    ItemDatabaseModule::Initialize();
+    InventoryModule::TryInitialize(std::make_unique<InventorySavedSettingsJsonProvider>());
+
+    QorvidAds::Initialize({this, [this] { _adsInitialized = true; }});
+    co_await Until([this] { return _adsInitialized; });
+
+    // Start-up does not wait for the fetch: until it is activated, every value is its default.
+    const auto onChecked = [this](bool available) {
+        _configChecked = true;
+        if (available) GameConfig::SetDefaultRemoteConfigs([] { GameConfig::FetchDataAsync(); });
+    };
+    Service<platform::RemoteConfig>().CheckDependencies({this, onChecked});
+    co_await Until([this] { return _configChecked; });
+
+    AnalController::Initialize();
+    if (PlayerData::FirstSession()) {
+        AnalController::ReportFirstSession();
+        PlayerData::SetFirstSession(false);
+    }
+    _isInitialized = true;
+    Initialized.Raise(true);
+
+    LoadFirstLevel();
+}
+
+void GameController::LoadFirstLevel() {
+    LoadGame(true);
+    RemoveInventoryModule();
+    QorvidAds::ToggleBannerVisibility(true);
+}
+
+void GameController::LoadGame(bool initialLoad) {
+    SceneController::Instance()->Initialize(initialLoad ? Action{&UnequipGunIfNotOwned} : Action{});
+    SceneController::GameEnded.Once(this, &GameController::OnGameEnded);
+}
+
+void GameController::OnGameEnded() {
+    ReturnFromLevel();
+}
+
+void GameController::ReturnFromLevel() {
+    SceneController::Instance()->Dispose();
+    QorvidAds::ShowInterstitial();
+    LoadGame(false);
+}
+
+void GameController::RemoveInventoryModule() {
+    if (!InventoryModule::IsInventoryValid(LegacyInventory)) return;
+    const bool hadMoney = MigrateItem("it-money", &PlayerData::AddMoney);
+    const bool hadTickets = MigrateItem("it-skipAds", &PlayerData::AddSkipAds);
+    // In the same frame as the credit, and so in the same transaction: it cannot be credited twice.
+    if (hadMoney || hadTickets) InventoryModule::Write();
+}
+
+}  // namespace game
