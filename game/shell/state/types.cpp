@@ -8,7 +8,7 @@
 namespace game {
 
 void RegisterStateTypes(TypeRegistry& types) {
-    types.Add<Factory, FrameworkLink>();
+    types.Add<EconomyController, Factory, FrameworkLink>();
 }
 
 }  // namespace game
