@@ -37,7 +37,7 @@ private:
 
     Interpolator& _interpolator;
     SceneObject& _object;
-    std::size_t rosterIndex = 0;
+    std::size_t _rosterIndex = 0;
     Ref<SceneObject> _parent;  ///< The space that the placements are in.
     Placement _beforeSteps;
     Placement _stepBack;  ///< What undoes the last step.

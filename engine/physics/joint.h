@@ -28,11 +28,8 @@ public:
 protected:
     /// How far the joint may turn from rest, in degrees.
     struct Freedom {
-        enum class Kind { None, Hinge, Cone };
-
-        Kind kind = Kind::None;
-        std::optional<Vec2> twist = {};  ///< Lowest and highest angle about the axis; empty for any.
-        float swing = 0;                 ///< Of the axis itself.
+        std::optional<Vec2> twist = Vec2{0};  ///< Lowest and highest angle about the axis; empty for any.
+        float swing = 0;                      ///< Of the axis itself.
     };
 
 private:
@@ -62,7 +59,7 @@ public:
     static void Describe(Type<HingeJoint>& type);
 
 private:
-    Freedom GetFreedom() const override { return {Freedom::Kind::Hinge, _limits}; }
+    Freedom GetFreedom() const override { return {_limits}; }
 
     std::optional<Vec2> _limits;
 };
@@ -73,7 +70,7 @@ public:
     static void Describe(Type<RagdollJoint>& type);
 
 private:
-    Freedom GetFreedom() const override { return {Freedom::Kind::Cone, Vec2{-_twist, _twist}, _swing}; }
+    Freedom GetFreedom() const override { return {Vec2{-_twist, _twist}, _swing}; }
 
     float _swing = 45;
     float _twist = 20;

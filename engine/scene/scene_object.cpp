@@ -161,7 +161,9 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 
 void SceneObject::SetLocalRotation(Quat rotation) {
     if (rotation == _localRotation) return;
-    _localRotation = glm::normalize(rotation);
+    // Normalizing again would change the last bits of a rotation that is only being put back.
+    const bool isUnit = std::abs(glm::dot(rotation, rotation) - 1) < 1e-6f;
+    _localRotation = isUnit ? rotation : glm::normalize(rotation);
     MarkMoved();
 }
 

@@ -50,7 +50,10 @@ void World::Tick(double realSeconds) {
     if (playing) Play();
     Run(Phase::Layout);
     Run(Phase::Drawing);
-    if (playing) RunningRoutine::ResumeAll(RunningRoutine::Moment::EndOfFrame);
+    if (playing) {
+        Run(Phase::AfterView);
+        RunningRoutine::ResumeAll(RunningRoutine::Moment::EndOfFrame);
+    }
     Scene::Current().RunDestruction();
     Run(Phase::Commit);
 }
@@ -70,6 +73,7 @@ void World::Play() {
     Run(Phase::Navigation);
     Run(Phase::Animation);
     scene.RunLateHooks();
+    Run(Phase::BeforeView);
     Run(Phase::CameraRig);
     Run(Phase::Particles);
 }

@@ -25,10 +25,12 @@ enum class Phase {
     Navigation,
     Animation,
     // Late hooks.
+    BeforeView,  ///< From here to `AfterView`, what moves in physics steps stands at its interpolated place.
     CameraRig,
     Particles,
     Layout,   ///< Also while paused.
     Drawing,  ///< Also while paused.
+    AfterView,
     // End-of-frame routines; destruction.
     Commit,  ///< Also while paused, and once more when the world ends.
     Count

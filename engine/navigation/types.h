@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterNavigationTypes(TypeRegistry& types);
+
+}  // namespace engine
