@@ -17,6 +17,8 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterFrameworkTypes(types);
     RegisterStateTypes(types);
     RegisterDeviceTypes(types);
+    RegisterFlowTypes(types);
+    RegisterLevelTypes(types);
 }
 
 }  // namespace
