@@ -90,5 +90,41 @@ TEST_F(JointTest, ARagdollOfNestedBonesFallsInOnePieceAndLiesStill) {
     EXPECT_THAT(hips->Find("Shin")->LocalPosition(), IsAt(0, -0.5f, 0, 0.02f));
 }
 
+TEST_F(JointTest, AHeapOfJointedBodiesSurvivesRandomChangesFromItsOwnHooks) {
+    Floor();
+    std::vector<Ref<SceneObject>> pieces;
+    const auto anyPiece = [&] { return pieces[Random::Range(0, int(pieces.size()))]; };
+    const std::vector<std::function<void(SceneObject&, bool)>> changes = {
+        [](auto& piece, bool on) { piece.SetActive(on); },
+        [](auto& piece, bool on) { piece.SetLocalScale(on ? 1 : 0); },
+        [](auto& piece, bool on) { piece.SetLayer(Layer::Named(on ? "Default" : "Debris")); },
+        [](SceneObject& piece, bool on) { piece.Get<Collider>()->SetTrigger(!on); },
+        [](SceneObject& piece, bool on) { piece.Get<Collider>()->SetEnabled(on); },
+        [](SceneObject& piece, bool on) { piece.Get<Rigidbody>()->SetKinematic(!on); },
+        [](SceneObject& piece, bool on) { piece.Get<Rigidbody>()->SetEnabled(on); },
+        [](SceneObject& piece, bool on) { piece.Get<Joint>()->SetEnabled(on); },
+        [](auto& piece, bool on) { piece.DestroyAfter(on ? 1 : 0); },
+    };
+    const auto changeSomething = [&] {
+        const auto& change = changes[Random::Range(0, int(changes.size()))];
+        if (const auto piece = anyPiece()) change(*piece, Random::Range(0, 3) > 0);
+    };
+
+    for (int frame = 0; frame < 400; ++frame) {
+        std::erase_if(pieces, [](const auto& piece) { return !piece; });
+        const auto piece = Make("Piece", {Random::Range(-2.f, 2.f), 2, Random::Range(-2.f, 2.f)},
+                                R"("Rigidbody": {}, "BoxCollider": {"size": 0.5}, "HingeJoint": {},
+                                   "SphereCollider": {"isTrigger": true})");
+        pieces.push_back(piece);
+        piece->Get<Joint>()->SetConnectedBody(anyPiece()->Get<Rigidbody>());
+        piece->Add<ContactLog>()->onEnter = [&](Collider&) { changeSomething(); };
+        Step();
+    }
+
+    for (const auto& piece : pieces) {
+        EXPECT_TRUE(!piece || Length(piece->Position()) < 1000);
+    }
+}
+
 }  // namespace
 }  // namespace engine
