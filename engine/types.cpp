@@ -8,6 +8,7 @@
 #include "engine/physics/types.h"
 #include "engine/render/types.h"
 #include "engine/tween/types.h"
+#include "engine/ui/types.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterCameraTypes(types);
     RegisterParticleTypes(types);
     RegisterTweenTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace engine

@@ -107,7 +107,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     MarkMoved();
     if (keep == Keep::WorldPlacement) {
         SetPositionAndRotation(position, rotation);
-        SetLocalScale(_parent ? SafeDivide(scale, _parent->Scale()) : scale);
+        SetLocalScale(Space() ? SafeDivide(scale, _parent->Scale()) : scale);
     }
     RefreshActive();
     Scene::AnnounceParentChange(*this);
@@ -172,16 +172,21 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 void SceneObject::SetPosition(Vec3 position) {
-    SetLocalPosition(_parent ? _parent->ToLocal(position) : position);
+    SetLocalPosition(Space() ? _parent->ToLocal(position) : position);
 }
 
 void SceneObject::SetRotation(Quat rotation) {
-    SetLocalRotation(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(Space() ? glm::conjugate(_parent->Rotation()) * rotation : rotation);
 }
 
 void SceneObject::SetPositionAndRotation(Vec3 position, Quat rotation) {
     SetPosition(position);
     SetRotation(rotation);
+}
+
+void SceneObject::IgnoreParentPlacement() {
+    _ignoresParent = true;
+    MarkMoved();
 }
 
 void SceneObject::LookAt(Vec3 point, Vec3 up) {
@@ -193,7 +198,7 @@ Vec3 SceneObject::ToWorld(Vec3 localPoint) const {
 }
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
-    const Vec3 inParent = _parent ? _parent->ToLocal(worldPoint) : worldPoint;
+    const Vec3 inParent = Space() ? _parent->ToLocal(worldPoint) : worldPoint;
     return SafeDivide(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale);
 }
 
@@ -201,7 +206,7 @@ void SceneObject::UpdatePlacement() const {
     _matrix = Compose(_localPosition, _localRotation, _localScale);
     _rotation = _localRotation;
     _scale = _localScale;
-    if (_parent) {
+    if (Space()) {
         _matrix = _parent->Matrix() * _matrix;
         _rotation = _parent->_rotation * _rotation;
         _scale *= _parent->_scale;

@@ -105,6 +105,8 @@ public:
     void Move(Vec3 offset) { SetPosition(Position() + offset); }
     /// Turns about its own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(_localRotation * Euler(degrees)); }
+    /// From now on its local placement is its world placement, whatever its parent does.
+    void IgnoreParentPlacement();
     void LookAt(Vec3 point, Vec3 up = axis::Up);
 
     /// From its space to the world.
@@ -186,6 +188,8 @@ private:
         }
     }
 
+    /// The object in whose space its local placement lies; null for the world's.
+    const SceneObject* Space() const { return _ignoresParent ? nullptr : _parent; }
     const SceneObject& Placed() const {
         if (_moved) UpdatePlacement();
         return *this;
@@ -205,6 +209,7 @@ private:
     bool _active = false;
     bool _isPrototype = false;
     bool _destroyRequested = false;
+    bool _ignoresParent = false;
     mutable bool _moved = true;
 
     SceneObject* _parent = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/drawable.h"
 #include "engine/ui/rect.h"
 
@@ -20,6 +22,8 @@ public:
     static float ScaleFactor();
     /// The screen in those units.
     static Vec2 ScreenSize();
+    /// The enabled screen canvases, nested ones too, in the order they are drawn.
+    static std::vector<Ref<Canvas>> AllOnScreen();
 
     int SortingOrder() const { return sortingOrder; }
     /// A higher order is drawn later and pressed first; equal orders follow the scene's order.

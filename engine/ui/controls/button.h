@@ -29,6 +29,7 @@ protected:
     void OnPointerDown(const PointerEvent&) override { SetHeld(interactable); }
     void OnPointerUp(const PointerEvent&) override { SetHeld(false); }
     void OnPointerClick(const PointerEvent&) override { Click(); }
+    void OnEnable() override;
     void OnDisable() override { SetHeld(false); }
 
 private:

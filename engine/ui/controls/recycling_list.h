@@ -75,7 +75,6 @@ private:
     int RowCount() const { return int(_rowStarts.size()) - 1; }
     /// The row that lies at `offset`, or the nearest.
     int RowAt(float offset) const;
-    void FitContent();
     void ShowRowsInView();
     void Recycle(const Ref<CellView>& cell);
 
@@ -83,11 +82,11 @@ private:
     float padding = 0;  ///< Above the first row and below the last.
 
     Ref<IListSource> _source;
-    std::vector<float> _rowStarts{0};  ///< One more than there are rows, without padding and spacers.
+    std::vector<double> _rowStarts{0};  ///< One more than there are rows, without padding and spacers.
     std::vector<Ref<CellView>> _cells;
     std::vector<Ref<CellView>> _idle;
     std::vector<Spacer> _spacers;
-    Vec3 _shownFor{-1};  ///< The offset and the heights of view and content for which the cells were placed.
+    Vec4 _shownFor{-1};  ///< The offset, content height and view size for which the cells were placed.
 };
 
 }  // namespace engine

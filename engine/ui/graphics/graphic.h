@@ -15,6 +15,7 @@ public:
 
     Color GetColor() const { return color; }
     void SetColor(Color newColor) { color = newColor; }
+    float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
     /// Paints it in `rect`, in the object's own space.

@@ -26,8 +26,8 @@ public:
     static Rect Of(const SceneObject& object);
     /// The box around that in world space: screen pixels on a screen canvas.
     static Rect WorldRectOf(const SceneObject& object);
-    /// Fits the rectangles below `object` to its present one.
-    static void PlaceChildrenOf(const SceneObject& object);
+    /// Fits the rectangles on and below `object` to their parents.
+    static void Refit(const SceneObject& object);
 
     /// The pivot's offset from the anchor.
     Vec2 AnchoredPosition() const;
@@ -44,6 +44,7 @@ public:
 
     /// Each keeps the anchored position.
     void SetAnchor(Anchor newAnchor);
+    void SetAnchors(const Rect& shares);
     void SetPivot(Vec2 share);
 
     Rect LocalRect() const;
@@ -61,12 +62,12 @@ private:
     void InvalidateParentLayout() const;
 
     Anchor anchor = Anchor::Center;
-    std::optional<Rect> _anchors;  ///< Shares of the parent, in place of `anchor`.
-    std::optional<Vec2> pivot;     ///< The middle of the anchors unless given.
-    Vec2 position{0};              ///< The first anchored position.
-    Vec2 size{0};                  ///< Along a stretched axis it is added to the stretch.
-    Vec4 margin{0};                ///< Left, top, right, bottom: taken off the parent before anchoring.
-    Vec2 maxSize{0};               ///< 0 is no limit.
+    std::optional<Vec4> anchors;  ///< In place of `anchor`: left, bottom, right and top, as shares of the parent.
+    std::optional<Vec2> pivot;    ///< Unless given, the side or corner that `anchor` names.
+    Vec2 position{0};             ///< The first anchored position.
+    Vec2 size{0};                 ///< Along a stretched axis it is added to the stretch.
+    Vec4 margin{0};               ///< Left, top, right, bottom: taken off the parent before anchoring.
+    Vec2 maxSize{0};              ///< 0 is no limit.
 
     std::optional<Vec2> _anchorPoint;  ///< In the parent's space. Described, so that a copy stays where it was.
     Rect _rect;
