@@ -2,6 +2,7 @@
 
 #include "engine/types.h"
 #include "framework/types.h"
+#include "game/combat/projectiles/types.h"
 #include "game/runner/level/types.h"
 #include "game/shell/device/types.h"
 #include "game/shell/flow/types.h"
@@ -16,6 +17,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
     RegisterFrameworkTypes(types);
     RegisterStateTypes(types);
+    RegisterProjectileTypes(types);
     RegisterDeviceTypes(types);
     RegisterFlowTypes(types);
     RegisterLevelTypes(types);

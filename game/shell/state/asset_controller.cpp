@@ -5,6 +5,7 @@
 #include "engine/audio/sound.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/graphics/sprite.h"
+#include "game/combat/abilities/weapon_ability_data.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void AssetController::Describe(Type<AssetController>& type) {
         .Required("SkipAdIcon", &AssetController::SkipAdIcon)
         .Required("PopupAudioClip", &AssetController::PopupAudioClip)
         .Required("LevelEndSuccessAudioClip", &AssetController::LevelEndSuccessAudioClip)
+        .Required("abilities", &AssetController::abilities)
         .Field("AbilityBlackList", &AssetController::AbilityBlackList)
         .Required("WeaponIcons", &AssetController::WeaponIcons)
         .Required("abilityIcons", &AssetController::abilityIcons)

@@ -17,6 +17,8 @@ class Sprite;
 
 namespace game {
 
+struct WeaponAbilityData;
+
 /// The authored assets that code looks up. A lookup gives an empty result for a key without an entry.
 class AssetController : public Singleton<AssetController> {
 public:
@@ -25,6 +27,10 @@ public:
     Asset<Sprite> GetWeaponIcon(WeaponTypes weaponType) const { return Lookup(WeaponIcons, weaponType); }
     Asset<Sprite> GetAbilityIcon(AbilityType type) const { return Lookup(abilityIcons, type); }
     Asset<Sprite> GetRewardIcon(RewardType rewardType) const { return Lookup(rewardIcons, rewardType); }
+    /// Empty also for a black-listed type.
+    Asset<WeaponAbilityData> GetWeaponAbilityData(AbilityType type) const {
+        return IsBlackListed(type) ? nullptr : Lookup(abilities, type);
+    }
     /// True for an ability that is never handed out.
     bool IsBlackListed(AbilityType type) const;
 
@@ -35,6 +41,7 @@ public:
     Asset<Sprite> SkipAdIcon;
     Asset<Sound> PopupAudioClip;
     Asset<Sound> LevelEndSuccessAudioClip;
+    std::map<AbilityType, Asset<WeaponAbilityData>> abilities;  ///< In the order in which they are won.
     std::vector<AbilityType> AbilityBlackList;
 
 private:

@@ -1,0 +1,25 @@
+#include "game/combat/abilities/weapon_ability_behaviour.h"
+
+#include "game/shell/state/asset_controller.h"
+
+namespace game {
+
+AbilityRef MakeAbility(AbilityType type, int levelIndex) {
+    const AssetController& assets = *AssetController::Instance();
+    if (const auto data = assets.GetWeaponAbilityData(type)) {
+        return std::make_shared<WeaponAbilityBehaviour>(data, levelIndex);
+    }
+    return std::make_shared<WeaponAbilityBehaviour>(assets.abilities.at(AbilityType::Default), 0);
+}
+
+std::vector<AbilityRef> UsableAbilities(std::vector<AbilityRef> abilities) {
+    if (abilities.empty()) abilities.emplace_back();
+    for (AbilityRef& ability : abilities) {
+        const bool usable =
+            ability && ability->AbilityData() && !AssetController::Instance()->IsBlackListed(ability->Type());
+        if (!usable) ability = MakeAbility(AbilityType::Default);
+    }
+    return abilities;
+}
+
+}  // namespace game

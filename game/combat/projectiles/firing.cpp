@@ -1,0 +1,54 @@
+#include "game/combat/projectiles/firing.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/tween/tween.h"
+#include "game/combat/projectiles/projectile_behaviour.h"
+#include "game/shell/flow/scene_controller.h"
+
+namespace game {
+
+namespace {
+
+constexpr float FireRatePeriod = 10;
+constexpr float LeastFireRate = 1;
+constexpr float MuzzleScale = 0.25f;
+constexpr float GrowTime = 0.1f;
+constexpr float SwellFactor = 1.75f;
+constexpr float SwellTime = 0.25f;
+
+}  // namespace
+
+float FiringInterval(float fireRate) {
+    return FireRatePeriod / std::max(LeastFireRate, fireRate);
+}
+
+Ref<ProjectileBehaviour> SpawnShot(const Template<ProjectileBehaviour>& prefab, Vec3 position, Quat rotation) {
+    return prefab.Instantiate(position, rotation, SceneController::LevelRoot());
+}
+
+void GrowIn(ProjectileBehaviour& shot) {
+    shot.Object().SetLocalScale(MuzzleScale);
+    tween::Scale(shot.Object(), 1, GrowTime);
+}
+
+void Swell(ProjectileBehaviour& shot) {
+    tween::Scale(shot.Object(), shot.Object().LocalScale() * SwellFactor, SwellTime);
+}
+
+bool Recoil(SceneObject& weapon, Vec3 rest, float distance, float duration) {
+    if (tween::IsTweening(weapon)) return false;
+    const Vec3 kick = weapon.Forward() * distance;
+    tween::MakeSequence(weapon)
+        .Append(tween::LocalMove(weapon, rest - kick, duration / 2).Ease(Ease::OutSine))
+        .Append(tween::LocalMove(weapon, rest + kick, duration / 2).Ease(Ease::InSine));
+    return true;
+}
+
+void PlayEffect(const Template<ParticleSystem>& effect, Vec3 position) {
+    if (!effect) return;
+    const Ref<ParticleSystem> particles = effect.Instantiate(position, Quat{}, SceneController::LevelRoot());
+    particles->stopAction = StopAction::Destroy;
+    particles->Play();
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/prelude.h"
+
+// What all weapons share: the player's guns, those of the enemies and those of the pets.
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace game {
+
+class ProjectileBehaviour;
+
+/// Seconds between two shots at `fireRate` shots in ten seconds. A rate under 1 counts as 1.
+float FiringInterval(float fireRate);
+
+/// A new shot that goes with the level.
+Ref<ProjectileBehaviour> SpawnShot(const Template<ProjectileBehaviour>& prefab, Vec3 position, Quat rotation);
+/// Lets a shot grow from a quarter to its full size as it leaves the muzzle.
+void GrowIn(ProjectileBehaviour& shot);
+/// Lets a shot swell to 1.75 times its size.
+void Swell(ProjectileBehaviour& shot);
+
+/// Kicks `weapon` back by `distance` from the local position `rest`, and then as far ahead of it, in `duration` seconds
+/// altogether. Does nothing, and gives false, while the weapon is being tweened.
+bool Recoil(SceneObject& weapon, Vec3 rest, float distance, float duration);
+
+/// Plays a new copy of an effect, which goes when it has died out or with the level. An empty template is ignored.
+void PlayEffect(const Template<ParticleSystem>& effect, Vec3 position);
+
+}  // namespace game
