@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/screen_contents.h"
 #include "engine/window/display.h"
 #include "engine/window/gl_surface.h"
 
@@ -72,6 +73,13 @@ void Driver::Release() {
 void Driver::Tap(Vec2 point) {
     Press(point);
     Release();
+}
+
+bool Driver::Tap(std::string_view nameOrLabel) {
+    const ScreenContents screen = ScreenContents::Read();
+    const ScreenContents::Pressable* pressable = screen.FindPressable(nameOrLabel);
+    if (pressable) Tap(pressable->point);
+    return pressable != nullptr;
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {

@@ -11,6 +11,7 @@
 #include "tools/driver/driver.h"
 #include "tools/driver/temporary_folder.h"
 #include "tools/playtest/report.h"
+#include "tools/playtest/screen_album.h"
 #include "tools/playtest/script.h"
 
 namespace playtest {
@@ -46,6 +47,8 @@ bool Play(const Options& options) {
     World world{{.seed = options.seed}};
     Screen::SetSize(ParseScreenSize(options.size));
     Driver driver{world, options.frameRate};
+    std::optional<ScreenAlbum> album;
+    if (!options.shotsFolder.empty()) album.emplace(driver, options.shotsFolder);
     game::PrepareWorld(options.dataFolder.empty() ? freshSave.emplace().Path() : options.dataFolder);
     game::StartGame();
 
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random numbers");
     app.add_option("--size", options.size, "Screen size in pixels");
     app.add_option("--fps", options.frameRate, "Frames in a simulated second")->check(CLI::Range(10, 1000));
+    app.add_option("--shots", options.shotsFolder, "Folder for a picture of each new screen");
     app.add_option("--script", options.script, "File of commands; - is standard input")->required();
     CLI11_PARSE(app, argc, argv);
 

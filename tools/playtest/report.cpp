@@ -5,6 +5,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text/text.h"
 
 namespace playtest {
 
@@ -29,6 +30,7 @@ struct Hash {
         Add(object.LocalPosition());
         Add(object.LocalRotation());
         Add(object.LocalScale());
+        if (const Ref<Text> text = object.Get<Text>()) AddBytes(text->GetText());
         Add(object.ChildCount());
         for (int index = 0; index < object.ChildCount(); ++index) AddTree(object.Child(index));
     }

@@ -9,6 +9,7 @@
 #include "engine/core/calendar.h"
 #include "engine/core/text.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/screen_contents.h"
 #include "tools/driver/driver.h"
 
 namespace playtest {
@@ -30,6 +31,16 @@ double Number(std::string_view word, double low, double high) {
 
 Vec2 Point(std::string_view x, std::string_view y) {
     return Driver::At(float(Number(x, 0, 1)), float(Number(y, 0, 1)));
+}
+
+/// As a script would write it.
+std::string Place(Vec2 point) {
+    return fmt::format("{:.3f} {:.3f}", point.x / Screen::Width(), 1 - point.y / Screen::Height());
+}
+
+std::string OnOneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
 }
 
 }  // namespace
@@ -88,7 +99,7 @@ void Script::Tap(const Arguments& arguments) {
     const auto& words = arguments.words;
     if (words.size() == 2 && ParseNumber(words[0]) && ParseNumber(words[1])) {
         _driver.Tap(Point(words[0], words[1]));
-    } else {
+    } else if (!_driver.Tap(arguments.text)) {
         throw std::runtime_error("nothing with that name or label can be pressed");
     }
 }
@@ -109,6 +120,15 @@ void Script::MoveClock(const Arguments& arguments) {
 }
 
 void Script::PrintScreen(const Arguments&) {
+    const ScreenContents screen = ScreenContents::Read();
+    for (const ScreenContents::Label& label : screen.texts) {
+        if (label.covered) continue;
+        _output << fmt::format("text  {} \"{}\"\n", Place(label.rect.Center()), OnOneLine(label.text));
+    }
+    for (const ScreenContents::Pressable& pressable : screen.pressables) {
+        _output << fmt::format("press {} {} \"{}\"\n", Place(pressable.point), pressable.name,
+                               OnOneLine(pressable.label));
+    }
     _output << std::endl;
 }
 

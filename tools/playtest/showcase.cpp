@@ -2,10 +2,14 @@
 
 #include "engine/assets/describe.h"
 #include "engine/assets/models/model.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/text/text.h"
 
 namespace playtest {
 
@@ -30,6 +34,12 @@ std::vector<std::string> WithFoldersOpened(const std::vector<std::string>& addre
 bool IsTemplate(const std::string& address) {
     const ContentNode document = Content::Document(address);
     return document.Find("components") || document.Find("children");
+}
+
+bool BelongsOnScreen(const SceneObject& root) {
+    if (const Ref<Canvas> canvas = root.Get<Canvas>()) return !canvas->world;
+    return root.Get<RectTransform>() || (root.GetInChildren<RectTransform>(Inactive::Include) &&
+                                         !root.GetInChildren<MeshRenderer>(Inactive::Include));
 }
 
 /// Around all that is drawn below `stand`, in the space that `matrix` takes the world to.
@@ -63,10 +73,15 @@ void Showcase::Show(const std::vector<std::string>& addresses, View view) {
         World::On(Phase::Layout).Subscribe(this, &Showcase::HideTheGame);
     }
     _stage = Template<>{"playtest/stage"}.Instantiate();
+    const Ref<SceneObject> screen = _stage->Find("Screen");
 
     std::vector<Exhibit> exhibits;
     for (const std::string& address : WithFoldersOpened(addresses)) {
         const Template<> source = IsTemplate(address) ? Template<>{address} : nullptr;
+        if (source && BelongsOnScreen(source.Object())) {
+            source.Instantiate(screen)->SetActive(true);
+            continue;
+        }
         const Ref<SceneObject> stand = SceneObject::Create("Stand", _stage);
         stand->SetLocalEulerAngles({0, view.yaw, 0});
         if (source) {
@@ -77,6 +92,10 @@ void Showcase::Show(const std::vector<std::string>& addresses, View view) {
         exhibits.push_back({address, stand});
     }
     if (!exhibits.empty()) Arrange(exhibits, view);
+    for (const Exhibit& exhibit : exhibits) {
+        if (exhibit.stand->ChildCount() == 0) continue;
+        if (const Ref<ParticleSystem> effect = exhibit.stand->Child(0).Get<ParticleSystem>()) effect->Play();
+    }
 }
 
 void Showcase::Arrange(const std::vector<Exhibit>& exhibits, View view) {
@@ -85,7 +104,7 @@ void Showcase::Arrange(const std::vector<Exhibit>& exhibits, View view) {
     const Mat4 toView = glm::mat4_cast(glm::inverse(facing)) * glm::inverse(_stage->Matrix());
     const Vec2 grid = GridFor(exhibits.size());
     const Vec2 cell = Screen::Size() / grid;
-    const float labelPixels = LabelHeight;
+    const float labelPixels = LabelHeight * Canvas::ScaleFactor();
     const Vec2 room = glm::max(cell - Vec2{0, labelPixels}, Vec2{1}) * CellFill;
 
     // The first exhibit keeps its true size and the camera backs off to fit it; the others are scaled to match.
@@ -104,6 +123,10 @@ void Showcase::Arrange(const std::vector<Exhibit>& exhibits, View view) {
         const Vec2 middle = foot + Vec2{0, (cell.y + labelPixels) / 2} - Screen::Size() * 0.5f;
         stand->SetLocalScale(scale);
         stand->SetLocalPosition(facing * (Vec3{middle * unitsPerPixel, 0} - bounds.Center() * scale));
+
+        const Ref<Text> label = Template<Text>{"playtest/label"}.Instantiate(_stage->Find("Screen"));
+        label->SetText(address.substr(address.rfind('/') + 1));
+        label->Object().SetPosition({foot.x, foot.y + labelPixels, 0});
     }
 
     const float distance = depth + unitsPerPixel * Screen::Height() / 2 / std::tan(camera.fieldOfView / 2 * DegToRad);
@@ -121,6 +144,7 @@ void Showcase::HideTheGame() {
         }
     };
     hide(World::FindAll<Camera>());
+    hide(World::FindAll<Canvas>());
 }
 
 }  // namespace playtest
