@@ -70,10 +70,14 @@ void FitText::Describe(Type<FitText>& type) {
     type.Field("width", &FitText::width).Field("height", &FitText::height);
 }
 
+void FitText::LimitWidth(float widest) {
+    if (std::exchange(_widest, widest) != widest) Arrange();
+}
+
 void FitText::Arrange() {
     RectTransform& rect = *Object().Get<RectTransform>();
     const Text& text = *Object().Get<Text>();
-    if (width) rect.SetWidth(text.PreferredSize().x);
+    if (width) rect.SetWidth(std::min(text.PreferredSize().x, _widest));
     if (height) rect.SetHeight(text.PreferredSize(rect.Width()).y);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -44,11 +46,15 @@ class FitText : public Layout {
 public:
     static void Describe(Type<FitText>& type);
 
+    /// A wider text shrinks.
+    void LimitWidth(float widest);
+
 private:
     void Arrange() override;
 
     bool width = true;  ///< When false the width stays, and a wrapping text breaks at it.
     bool height = false;
+    float _widest = HUGE_VALF;
 };
 
 }  // namespace engine

@@ -41,11 +41,13 @@ void LineLayout::Describe(Type<LineLayout>& type) {
     type.Base<LayoutGroup>()
         .Field("spacing", &LineLayout::spacing)
         .Field("stretch", &LineLayout::stretch)
-        .Field("expand", &LineLayout::expand);
+        .Field("expand", &LineLayout::expand)
+        .Field("shrink", &LineLayout::shrink);
 }
 
 void LineLayout::Arrange() {
     const std::vector<Item> items = Items();
+    if (shrink) ShrinkTexts(items);
     const int across = 1 - _axis;
     const auto flexOf = [&](const Item& item) { return item.flex > 0 ? item.flex : float(expand); };
     const auto lengthOf = [&](const Item& item) {
@@ -75,6 +77,17 @@ void LineLayout::Arrange() {
         item.rect->SetCorner(corner);
         used += lengthOf(item) + spacing;
     }
+}
+
+void LineLayout::ShrinkTexts(const std::vector<Item>& items) const {
+    float room = Room().Width() + spacing;
+    std::vector<Ref<FitText>> texts;
+    for (const Item& item : items) {
+        const Ref<FitText> text = item.rect->Object().Get<FitText>();
+        if (text) texts.push_back(text);
+        room -= spacing + (text ? 0 : item.rect->Width());
+    }
+    for (const Ref<FitText>& text : texts) text->LimitWidth(room / float(texts.size()));
 }
 
 void GridLayout::Describe(Type<GridLayout>& type) {

@@ -42,10 +42,12 @@ protected:
 
 private:
     void Arrange() override;
+    void ShrinkTexts(const std::vector<Item>& items) const;
 
     float spacing = 0;
     bool stretch = false;  ///< The children fill it across the line.
     bool expand = false;   ///< The children share its length equally.
+    bool shrink = false;   ///< In a row that is too short, fitted texts give way.
     int _axis;
 };
 
