@@ -17,6 +17,7 @@ class Sprite;
 
 namespace game {
 
+class GunBehaviour;
 struct WeaponAbilityData;
 
 /// The authored assets that code looks up. A lookup gives an empty result for a key without an entry.
@@ -24,6 +25,9 @@ class AssetController : public Singleton<AssetController> {
 public:
     static void Describe(Type<AssetController>& type);
 
+    Template<GunBehaviour> GetWeaponPrefab(WeaponTypes type) const { return Lookup(weapons, type); }
+    /// A new gun without a parent.
+    Ref<GunBehaviour> GetWeapon(WeaponTypes type) const;
     Asset<Sprite> GetWeaponIcon(WeaponTypes weaponType) const { return Lookup(WeaponIcons, weaponType); }
     Asset<Sprite> GetAbilityIcon(AbilityType type) const { return Lookup(abilityIcons, type); }
     Asset<Sprite> GetRewardIcon(RewardType rewardType) const { return Lookup(rewardIcons, rewardType); }
@@ -51,6 +55,7 @@ private:
         return entry == table.end() ? Value{} : entry->second;
     }
 
+    std::map<WeaponTypes, Template<GunBehaviour>> weapons;
     std::map<WeaponTypes, Asset<Sprite>> WeaponIcons;
     std::map<AbilityType, Asset<Sprite>> abilityIcons;
     std::map<RewardType, Asset<Sprite>> rewardIcons;
