@@ -10,7 +10,8 @@
 namespace framework {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
-    types.Add<Audio, CoroutineController, ParticleVfxBehaviour, UISystem, VfxController, VibrationController>();
+    types.Add<Audio, CoroutineController, FloatingTextBehaviour, FloatingTextController, ParticleVfxBehaviour, UISystem,
+              VfxController, VibrationController>();
 }
 
 }  // namespace framework

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "framework/services/game_link.h"
 #include "framework/services/singleton.h"
 #include "game/prelude.h"
 
@@ -32,7 +33,7 @@ public:
     static inline StaticEvent<> GameStarted;
     static inline StaticEvent<> LevelCompleted;
     /// When the end-of-level panel has finished, with whether the level was won.
-    static inline StaticEvent<bool> GameEnded;
+    static constexpr const StaticEvent<bool>& GameEnded = GameLink::GameEnded;
 
     static void Describe(Type<SceneController>& type);
 

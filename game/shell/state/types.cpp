@@ -8,7 +8,7 @@
 namespace game {
 
 void RegisterStateTypes(TypeRegistry& types) {
-    types.Add<EconomyController, Factory, FrameworkLink>();
+    types.Add<AssetController, EconomyController, Factory, FrameworkLink>();
 }
 
 }  // namespace game
