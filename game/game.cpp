@@ -3,11 +3,13 @@
 #include "engine/types.h"
 #include "framework/types.h"
 #include "game/combat/projectiles/types.h"
+#include "game/monetisation/ads/types.h"
 #include "game/runner/level/types.h"
 #include "game/shell/device/types.h"
 #include "game/shell/flow/types.h"
 #include "game/shell/state/types.h"
 #include "platform/local_services.h"
+#include "platform/types.h"
 
 namespace game {
 
@@ -15,8 +17,10 @@ namespace {
 
 void RegisterTypes(TypeRegistry& types) {
     RegisterEngineTypes(types);
+    platform::RegisterPlatformTypes(types);
     RegisterFrameworkTypes(types);
     RegisterStateTypes(types);
+    RegisterAdTypes(types);
     RegisterProjectileTypes(types);
     RegisterDeviceTypes(types);
     RegisterFlowTypes(types);

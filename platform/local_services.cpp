@@ -1,10 +1,12 @@
 #include "platform/local_services.h"
 
+#include "platform/ads/placeholder_ads.h"
 #include "platform/analytics/file_analytics.h"
 #include "platform/config/file_remote_config.h"
 #include "platform/config/local_online_services.h"
 #include "platform/haptics/rumble_haptics.h"
 #include "platform/settings/sqlite_settings.h"
+#include "platform/store/local_store.h"
 #include "platform/store/system_browser.h"
 
 namespace platform {
@@ -17,6 +19,9 @@ void ProvideLocalServices(const std::string& dataFolder, bool onDevice) {
     Provide<OnlineServices>(std::make_unique<LocalOnlineServices>());
     Provide<RemoteConfig>(std::make_unique<FileRemoteConfig>(dataFolder + "/remote_config.json"));
     ProvideFileAnalytics(dataFolder + "/analytics.jsonl");
+    Provide<AdSdk>(MakePlaceholderAds());
+    Provide<Store>(std::make_unique<LocalStore>());
+    Provide<ReviewFlow>(std::make_unique<LocalReviewFlow>());
     Provide<Browser>(std::make_unique<SystemBrowser>(onDevice));
     Provide<Haptics>(onDevice ? MakeRumbleHaptics() : std::make_unique<NoHaptics>());
 }

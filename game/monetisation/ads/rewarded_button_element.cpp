@@ -6,7 +6,7 @@
 #include "framework/services/vibrator.h"
 #include "game/monetisation/ads/qorvid_ads.h"
 #include "game/monetisation/ads/skip_ad_ticket.h"
-#include "game/prelude.h"
+#include "game/shell/flow/game_controller.h"
 
 namespace game {
 namespace {
@@ -14,6 +14,12 @@ namespace {
 constexpr int AvailabilityChecks = 10;
 /// Each wait between checks is this many game seconds longer than the last.
 constexpr float CheckDelayStep = 0.5f;
+
+/// A scene without a `GameController` has no start-up to wait for.
+bool IsStartUpOver() {
+    const Ref<GameController> controller = GameController::Instance();
+    return !controller || controller->IsInitialized();
+}
 
 }  // namespace
 
@@ -26,7 +32,7 @@ void RewardedButtonElement::Describe(Type<RewardedButtonElement>& type) {
 }
 
 bool RewardedButtonElement::IsRewardedAvailable() {
-    return QorvidAds::IsRewardedReady();
+    return IsStartUpOver() && QorvidAds::IsRewardedReady();
 }
 
 void RewardedButtonElement::OnEnable() {
@@ -40,6 +46,7 @@ void RewardedButtonElement::OnDisable() {
 }
 
 Routine RewardedButtonElement::CheckAvailability() {
+    co_await Until([] { return IsStartUpOver(); });
     for (int check = 1; check <= AvailabilityChecks; ++check) {
         if (IsRewardedAvailable()) {
             ToggleBlacken(false);

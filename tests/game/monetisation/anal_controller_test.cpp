@@ -1,0 +1,58 @@
+#include "game/monetisation/analytics/anal_controller.h"
+
+#include "game/combat/gun/weapon_part_types.h"
+#include "game/meta/collections/charm_types.h"
+#include "game/shell/state/player_data.h"
+#include "platform/ads/ad_sdk.h"
+#include "tests/support/game_analytics.h"
+#include "tests/support/game_fixture.h"
+
+namespace game {
+namespace {
+
+using AnalControllerTest = GameTest;
+
+TEST_F(AnalControllerTest, EachKindOfReportReachesItsServicesInOrder) {
+    using A = AnalController;
+    const struct {
+        void (*report)();
+        std::vector<std::string> events;
+    } cases[] = {
+        {A::ReportFirstSession, {"events first_session", "product design first_session"}},
+        {A::LevelStarted, {"events level_start level=4", "product progression Start Classic Level_4"}},
+        {[] { A::LevelCompleted(true, 12.75f); },
+         {"events level_end level=4 success=succeed duration=12.75",
+          "product progression Complete Classic Level_4 12"}},
+        {[] { A::LevelCompleted(false, 3); },
+         {"events level_end level=4 success=failed duration=3.0", "product progression Fail Classic Level_4 3"}},
+        {[] { A::ReportMoneySpent(30, "Core", "MoneyGates"); }, {"product resource Sink Money 30.0 Core MoneyGates"}},
+        {[] { A::ReportSkipAdGain(5, "IAP", "Pack"); }, {"product resource Source SkipAd 5.0 IAP Pack"}},
+        {[] { A::ReportSfxSettingChanged(false); }, {"product design Setting:Sound:Off:Level 4.0"}},
+        {[] { A::ReportGunUpgrade(WeaponTypes::MINIGUN, WeaponPartTypes::Scope, 3); },
+         {"product design Upgrade:Gun:MINIGUN:Scope:PartLevel: 3.0"}},
+        {[] { A::ReportCharmUnlocked(CharmTypes(99)); }, {"product design Unlock:Charm:99:Level 4.0"}},
+        {[] { A::ReportQuestRewardClaimed(2, "Merge"); }, {"product design Chapter2:Quest:Merge:Claimed"}},
+        {[] { A::ReportAdClick(AdType::Banner); },
+         {"events ad_click ad_format=Banner level=5", "product ad Clicked Banner placeholder banner_ad"}},
+        {[] { A::ReportAdImpression(AdType::Interstitial, "unused"); },
+         {"events ad_impression ad_format=Interstitial level=5",
+          "product ad Show Interstitial placeholder interstitial_ad"}},
+        {[] { A::ReportAdImpression(AdType::Rewarded, "Shop"); },
+         {"events ad_impression ad_format=Rewarded level=5", "product ad Show RewardedVideo placeholder Shop"}},
+        {[] {
+             A::TrackAdRevenue({"a1", "Rewarded", "net", "Shop", 0.25});
+         },
+         {"attribution ad_revenue placeholder 0.25 USD net a1 Shop",
+          "events track_ad_revenue currency=USD revenue=0.25 network=net ad_unit_identifier=a1 placement=Shop "
+          "format=Rewarded"}},
+    };
+
+    PlayerData::SetCompletedLevelCount(4);
+    for (const auto& [report, events] : cases) {
+        report();
+        EXPECT_EQ(TakeAnalytics(DataFolder()), events);
+    }
+}
+
+}  // namespace
+}  // namespace game
