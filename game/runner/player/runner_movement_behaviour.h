@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/curve.h"
+#include "engine/animation/curve.h"
 #include "game/prelude.h"
 
 namespace game {
