@@ -66,8 +66,6 @@ private:
 
     void Advance() {
         if (!_screen) return;
-        // Coming back to the window must not start the game behind the ad.
-        World::Current().SetPaused(true);
         _watchedSeconds += Time::RealDelta();
         _screen->ShowProgress(_watchedSeconds);
         const bool watchedOut = _watchedSeconds >= _screen->duration;

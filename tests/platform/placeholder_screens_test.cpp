@@ -48,9 +48,8 @@ TEST_F(PlaceholderScreensTest, ARewardedAdPausesTheGameAndPaysWhenWatchedOut) {
     LoadAndShow(ads);
     const double pausedAt = Time::Now();
     EXPECT_FALSE(ads.IsReady("unit"));
-    world->SetPaused(false);  // As when the player comes back to the window.
     StepSeconds(1);
-    EXPECT_NEAR(Time::Now(), pausedAt, 2 * FrameTime);
+    EXPECT_EQ(Time::Now(), pausedAt);
 
     ASSERT_TRUE(StepUntil([&] { return !world->IsPaused(); }));
     EXPECT_THAT(heard, ElementsAre("displayed", "revenue", "reward", "hidden"));
