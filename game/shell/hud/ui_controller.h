@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/services/singleton.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+class GameOverPanelController;
+class InfoPopupController;
+class LevelIndicatorController;
+class LoadingScreenController;
+class MoneyIndicatorController;
+class SettingsButtonController;
+class SkipAdsIndicatorController;
+class StartButtonController;
+class SwipeToPlayHintElement;
+
+/// The hub: it owns the HUD, shows the parts of it that suit each phase of a level, and opens the game's screens.
+/// Inside a screen's controller the plain name means that controller's base, so write `game::UiController` there.
+class UiController : public Singleton<UiController> {
+public:
+    static inline StaticEvent<bool> Initialized;
+
+    static void Describe(Type<UiController>& type);
+
+    // The HUD. Its mounted elements arrive a frame after `InitializeHud`, and are skipped until then.
+
+    void InitializeHud();
+    bool IsInitialized() const { return _isInitialized; }
+    /// Runs `action` at once if it is, else when it becomes so.
+    void DoAfterInitialized(Action action);
+
+    void ToggleHud(bool toggle);
+    void ToggleLevelIndicator(bool toggle);
+    void ToggleSettingsButton(bool toggle);
+    /// It stays closed until the player has the tabs.
+    void ToggleSkipAdsIndicator(bool toggle);
+    void ToggleStartButton(bool toggle);
+    /// Draws the money and ticket counters above the screens that are mounted now.
+    void BringIndicatorsToFront();
+
+    Ref<MoneyIndicatorController> GetMoneyIndicator() const { return moneyIndicator; }
+
+    // Screens. Each `Open` mounts a new one, which arrives in a later frame; each `Close` concerns the latest, and does
+    // nothing when that is not there. They are defined in the files "screens_*.cpp".
+
+    static bool IsLoadingScreenActive();
+    void OpenLoadingScreen(Action opened = {});
+    /// `closing` runs when the bar has filled.
+    static void CloseLoadingScreen(Action closing = {});
+
+    /// The callback fills the model before the panel opens.
+    static void OpenGameOverPanel(Callback<GameOverPanelController&> onGameOverPanelLoaded);
+    static void CloseGameOverPanel();
+
+    static void OpenInfoPopup(std::string header, Asset<Sprite> icon, std::string buttonText, bool showButton,
+                              Action buttonAction = {}, Action onOpened = {}, Action onClosed = {});
+    static void CloseInfoPopup();
+
+private:
+    /// What happens to a screen when it arrives, in this order, with its opening after `prepare`.
+    template <class TScreen>
+    struct Arrival {
+        Ref<TScreen> UiController::*keepAs = nullptr;
+        std::function<void(TScreen&)> prepare = {};
+        bool open = true;
+        Action onClosed = {};  ///< Waits for a real closing, also for a popup that is still opening.
+    };
+
+    // Defined in "screen_mounting.h".
+    template <class TScreen>
+    static void Present(Arrival<TScreen> arrival = {});
+    /// Unmounts the kept screen at once.
+    template <class TScreen>
+    static void Dismiss(Ref<TScreen> UiController::*kept);
+    /// Unmounts it after its closing animation.
+    template <class TScreen>
+    static void CloseAndDismiss(Ref<TScreen> UiController::*kept);
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnLevelInitialized();
+    void OnRunnerStarted();
+
+    // Authored.
+    Ref<SceneObject> inLevelOfferButtonParent;
+    Ref<LoadingScreenController> loadingScreen;
+    Ref<SwipeToPlayHintElement> swipeToPlayHintElement;
+
+    // Mounted elements of the HUD.
+    Ref<LevelIndicatorController> levelIndicator;
+    Ref<MoneyIndicatorController> moneyIndicator;
+    Ref<SettingsButtonController> settingsButton;
+    Ref<SkipAdsIndicatorController> _skipAdsIndicator;
+    Ref<StartButtonController> _startButton;
+
+    // The latest of each screen that is closed from outside.
+    Ref<GameOverPanelController> gameOverPanel;
+    Ref<InfoPopupController> _infoPopup;
+
+    bool _uiEnabled = false;
+    bool _isInitialized = false;
+};
+
+}  // namespace game
