@@ -127,11 +127,7 @@ void RectTransform::OnDisable() {
 void RectTransform::OnParentChanged() {
     if (Object().Parent() != _placedIn) {
         if (_placedIn) Layout::Invalidate(*_placedIn);
-        // A changed local position means that it is to stay where it is on the screen, and not at its anchor.
-        const Vec2 local{Object().LocalPosition()};
-        const bool staysPut = local != _placedAt;
         Place();
-        if (staysPut) MoveTo(local);
     }
     InvalidateParentLayout();
 }
@@ -147,7 +143,8 @@ void RectTransform::Place() {
         rect = ScreenRect();
         _anchorPoint = Vec2{object.LocalPosition()};
     } else {
-        const Rect room = (object.Parent() ? Of(*object.Parent()) : Rect{}).Inset(margin);
+        const Rect parentRect = object.Parent() ? Of(*object.Parent()) : Rect{};
+        const Rect room = parentRect.Inset(margin);
         const Rect shares = anchors ? Rect{{anchors->x, anchors->y}, {anchors->z, anchors->w}} : AnchorShares(anchor);
         const Vec2 pivotShare = pivot.value_or(anchors ? Vec2{0.5f} : shares.Center());
         _stretch = room.Size() * shares.Size();
@@ -160,7 +157,9 @@ void RectTransform::Place() {
         const Vec2 anchorPoint = room.At(shares.At(pivotShare));
         const Vec2 shift = _anchorPoint ? anchorPoint - *_anchorPoint : anchorPoint + position;
         _anchorPoint = anchorPoint;
-        MoveTo(Vec2{object.LocalPosition()} + shift);
+        const bool changedRectangles = _inRectangle && object.Parent() != _placedIn;
+        if (!changedRectangles) MoveTo(Vec2{object.LocalPosition()} + shift);
+        _inRectangle = parentRect != Rect{};
     }
     _placedIn = object.Parent();
     if (_placed && rect == _rect) return;
@@ -173,7 +172,6 @@ void RectTransform::Place() {
 }
 
 void RectTransform::MoveTo(Vec2 localPosition) {
-    _placedAt = localPosition;
     const Vec3 before = Object().LocalPosition();
     if (Vec2{before} != localPosition) Object().SetLocalPosition({localPosition, before.z});
 }

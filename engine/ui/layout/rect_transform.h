@@ -17,6 +17,8 @@ Rect AnchorShares(Anchor anchor);
 
 /// Gives its object a rectangle that is anchored in the parent's. The object's position is the rectangle's pivot:
 /// moving the object in any way moves the rectangle, which keeps that offset from its anchor when the parent resizes.
+/// Going from one parent rectangle to another it stays where `SetParent` puts it; coming from outside all rectangles
+/// it goes to its anchor.
 class RectTransform : public Component {
 public:
     static void Describe(Type<RectTransform>& type);
@@ -72,8 +74,8 @@ private:
     std::optional<Vec2> _anchorPoint;  ///< In the parent's space. Described, so that a copy stays where it was.
     Rect _rect;
     Vec2 _stretch{0};
-    Vec2 _placedAt{0};
     Ref<SceneObject> _placedIn;
+    bool _inRectangle = false;
     bool _placed = false;
 };
 
