@@ -26,6 +26,12 @@ Ref<ProjectileBehaviour> SpawnShot(const Template<ProjectileBehaviour>& prefab, 
     return prefab.Instantiate(position, rotation, SceneController::LevelRoot());
 }
 
+Vec3 Scatter(Vec3 direction, float maxSpread) {
+    direction.x += Random::Range(-maxSpread, maxSpread);
+    direction.y += Random::Range(-maxSpread, maxSpread);
+    return direction;
+}
+
 void GrowIn(ProjectileBehaviour& shot) {
     shot.Object().SetLocalScale(MuzzleScale);
     tween::Scale(shot.Object(), 1, GrowTime);

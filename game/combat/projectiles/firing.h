@@ -17,6 +17,8 @@ float FiringInterval(float fireRate);
 
 /// A new shot that goes with the level.
 Ref<ProjectileBehaviour> SpawnShot(const Template<ProjectileBehaviour>& prefab, Vec3 position, Quat rotation);
+/// `direction` with up to `maxSpread` added at random to its x and to its y.
+Vec3 Scatter(Vec3 direction, float maxSpread);
 /// Lets a shot grow from a quarter to its full size as it leaves the muzzle.
 void GrowIn(ProjectileBehaviour& shot);
 /// Lets a shot swell to 1.75 times its size.
