@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/services/singleton.h"
+#include "game/combat/gun/weapon_types.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -11,11 +12,14 @@ class Sprite;
 
 namespace game {
 
+class AbilitySelectionViewController;
+class AbilityUnlockPopupViewController;
 class GameOverPanelController;
 class InfoPopupController;
 class LevelIndicatorController;
 class LoadingScreenController;
 class MoneyIndicatorController;
+class NewPartPopupController;
 class SettingsButtonController;
 class SkipAdsIndicatorController;
 class StartButtonController;
@@ -63,6 +67,17 @@ public:
                               Action buttonAction = {}, Action onOpened = {}, Action onClosed = {});
     static void CloseInfoPopup();
 
+    /// In these two the callback fills the model before the popup opens.
+    static void OpenAbilitySelectionView(Callback<AbilitySelectionViewController&> onAbilitySelectionViewLoaded);
+    static void OpenAbilityUnlockPopupView(Callback<AbilityUnlockPopupViewController&> onViewLoaded);
+    static void CloseAbilityUnlockPopupView();
+    /// `callback` runs when the player confirms.
+    static void OpenWeaponUnlockPopup(WeaponTypes weaponToUnlock, Action callback);
+    /// It offers the next charm to unlock, whatever the id. `callback` runs when it has closed.
+    static void OpenNewCharmPopup(int charmId, Action callback);
+    /// The callback fills the model and opens the popup.
+    static void OpenNewPartPopup(Callback<NewPartPopupController&> onNewPartPopupLoaded);
+
 private:
     /// What happens to a screen when it arrives, in this order, with its opening after `prepare`.
     template <class TScreen>
@@ -103,6 +118,7 @@ private:
     // The latest of each screen that is closed from outside.
     Ref<GameOverPanelController> gameOverPanel;
     Ref<InfoPopupController> _infoPopup;
+    Ref<AbilityUnlockPopupViewController> _abilityUnlockPopupViewController;
 
     bool _uiEnabled = false;
     bool _isInitialized = false;

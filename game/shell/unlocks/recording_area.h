@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "framework/services/singleton.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Camera;
+class Light;
+}  // namespace engine
+
+namespace game {
+
+/// A turntable out of the main camera's sight. What stands on it is filmed into `AssetController::Rentex512`, from +x
+/// and about 8 units across.
+class RecordingArea : public Singleton<RecordingArea> {
+public:
+    static constexpr float DefaultLightIntensity = 0.25f;
+
+    static void Describe(Type<RecordingArea>& type);
+
+    /// Puts a copy of `original`, which may be a template's object, in place of what was there: its pivot on the axis
+    /// and its middle in the middle of the picture, and then moved by `offset`.
+    Ref<SceneObject> Record(const SceneObject& original, float scale, Vec3 offset = Vec3{0},
+                            float pointLightIntensity = DefaultLightIntensity);
+    void ClearRecord();
+    /// Also switches the camera off.
+    void EndRecording();
+    void PlayRotationAnimation();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<Camera> renderCam;
+    Ref<SceneObject> container;
+    float yOffset = 0;  ///< Of the middle of the picture, above the turntable.
+    Ref<Light> pointLight;
+
+    Ref<SceneObject> _currentRecordedObject;
+    Tween _rotation;
+};
+
+}  // namespace game
