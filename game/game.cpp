@@ -5,9 +5,15 @@
 #include "game/combat/projectiles/types.h"
 #include "game/monetisation/ads/types.h"
 #include "game/runner/level/types.h"
+#include "game/shell/coins/types.h"
 #include "game/shell/device/types.h"
 #include "game/shell/flow/types.h"
+#include "game/shell/hud/types.h"
+#include "game/shell/level_end/types.h"
+#include "game/shell/popups/types.h"
 #include "game/shell/state/types.h"
+#include "game/shell/tutorial/types.h"
+#include "game/shell/widgets/types.h"
 #include "platform/local_services.h"
 #include "platform/types.h"
 
@@ -24,6 +30,12 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterProjectileTypes(types);
     RegisterDeviceTypes(types);
     RegisterFlowTypes(types);
+    RegisterCoinTypes(types);
+    RegisterHudTypes(types);
+    RegisterLevelEndTypes(types);
+    RegisterPopupTypes(types);
+    RegisterTutorialTypes(types);
+    RegisterWidgetTypes(types);
     RegisterLevelTypes(types);
 }
 

@@ -9,6 +9,8 @@
 #include "game/monetisation/ads/qorvid_ads.h"
 #include "game/monetisation/analytics/anal_controller.h"
 #include "game/shell/flow/scene_controller.h"
+#include "game/shell/hud/crossfade_controller.h"
+#include "game/shell/hud/ui_controller.h"
 #include "game/shell/state/game_config.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/save_event.h"
@@ -112,7 +114,10 @@ Routine GameController::Initialize() {
     _isInitialized = true;
     Initialized.Raise(true);
 
-    LoadFirstLevel();
+    const Ref<UiController> hub = UiController::Instance();
+    hub->InitializeHud();
+    hub->OpenLoadingScreen();
+    hub->DoAfterInitialized({this, &GameController::LoadFirstLevel});
 }
 
 void GameController::LoadFirstLevel() {
@@ -122,7 +127,10 @@ void GameController::LoadFirstLevel() {
 }
 
 void GameController::LoadGame(bool initialLoad) {
-    SceneController::Instance()->Initialize(initialLoad ? Action{&UnequipGunIfNotOwned} : Action{});
+    const Action closing = initialLoad ? Action{&UnequipGunIfNotOwned} : Action{};
+    const Action closeLoadingScreen{this, [closing] { UiController::CloseLoadingScreen(closing); }};
+    const Action uncover = [] { CrossfadeController::Instance()->FadeOut(); };
+    SceneController::Instance()->Initialize(UiController::IsLoadingScreenActive() ? closeLoadingScreen : uncover);
     SceneController::GameEnded.Once(this, &GameController::OnGameEnded);
 }
 
@@ -131,9 +139,14 @@ void GameController::OnGameEnded() {
 }
 
 void GameController::ReturnFromLevel() {
-    SceneController::Instance()->Dispose();
-    QorvidAds::ShowInterstitial();
-    LoadGame(false);
+    const auto changeLevel = [this] {
+        UiController::CloseGameOverPanel();
+        UiController::Instance()->ToggleHud(true);
+        SceneController::Instance()->Dispose();
+        QorvidAds::ShowInterstitial();
+        LoadGame(false);
+    };
+    CrossfadeController::Instance()->FadeIn({this, changeLevel});
 }
 
 void GameController::RemoveInventoryModule() {

@@ -3,6 +3,10 @@
 #include "engine/render/sky.h"
 #include "framework/saved/saved.h"
 #include "game/runner/level/level_behaviour.h"
+#include "game/shell/hud/ui_controller.h"
+#include "game/shell/level_end/game_over_panel_controller.h"
+#include "game/shell/state/economy_controller.h"
+#include "game/shell/state/game_config.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/save_event.h"
 #include "game/shell/state/saved_lists.h"
@@ -12,6 +16,19 @@ namespace game {
 namespace {
 
 constexpr int LevelsPerSky = 10;
+constexpr float EndPanelDelay = 1;
+
+/// A level pays for the next few merge pieces, and the first level for one.
+int EarnedMoney() {
+    const int pieces = PlayerData::CompletedLevelCount() >= 2 ? GameConfig::DesiredMergeItemToBuyEachLevel() : 1;
+    const int bought = PlayerData::PurchasedMergeItemCount();
+    int earned = 0;
+    for (int piece = 0; piece < pieces; ++piece) {
+        const int price = EconomyController::Instance()->CalculateMergeItemPrice(SaturatingAdd(bought, piece));
+        earned = SaturatingAdd(earned, price);
+    }
+    return earned;
+}
 
 }  // namespace
 
@@ -84,9 +101,19 @@ void SceneController::StartGame() {
     GameStarted.Raise();
 }
 
-void SceneController::OnLevelCompleted(bool /*isSuccess*/) {
+void SceneController::OnLevelCompleted(bool isSuccess) {
     if (_currentLevelEntry->isTutorial) _completedTutorialLevelIds->insert(_currentLevelEntry->id);
+    StartRoutine(PresentEnd(isSuccess));
     LevelCompleted.Raise();
+}
+
+Routine SceneController::PresentEnd(bool success) {
+    co_await Seconds(EndPanelDelay);
+    const GameOverPanelModel model{.IsSuccess = true,
+                                   .EarnedMoney = EarnedMoney(),
+                                   .OnGameOverFinished = {this, [success] { GameEnded.Raise(success); }},
+                                   .IsUnlockedTheEndReward = success};
+    UiController::OpenGameOverPanel({this, [model](GameOverPanelController& panel) { panel.Model() = model; }});
 }
 
 void SceneController::OnSave() const {

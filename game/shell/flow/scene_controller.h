@@ -55,6 +55,7 @@ private:
     Routine Load(Template<LevelBehaviour> level);
     Routine AnnounceLevel();
     void OnLevelCompleted(bool isSuccess);
+    Routine PresentEnd(bool success);
     void OnSave() const;
 
     std::vector<LevelEntry> _levelList;  ///< In the order of play.

@@ -1,0 +1,114 @@
+#include "game/shell/hud/ui_controller.h"
+
+#include "engine/input/input.h"
+#include "framework/services/coroutine_controller.h"
+#include "game/runner/level/level_behaviour.h"
+#include "game/shell/flow/scene_controller.h"
+#include "game/shell/hud/hud_buttons.h"
+#include "game/shell/hud/indicators.h"
+#include "game/shell/hud/loading_screen_controller.h"
+#include "game/shell/hud/screen_mounting.h"
+#include "game/shell/hud/swipe_to_play_hint_element.h"
+#include "game/shell/state/game_config.h"
+#include "game/shell/state/player_data.h"
+
+namespace game {
+
+namespace {
+
+/// Opens or closes an element, if it is there.
+template <class TElement>
+void Toggle(const Ref<TElement>& element, bool open) {
+    if (!element) return;
+    if (open) {
+        element->Open();
+    } else {
+        element->Close();
+    }
+}
+
+}  // namespace
+
+void UiController::Describe(Type<UiController>& type) {
+    type.Field("inLevelOfferButtonParent", &UiController::inLevelOfferButtonParent);
+    type.Field("loadingScreen", &UiController::loadingScreen);
+    type.Field("swipeToPlayHintElement", &UiController::swipeToPlayHintElement);
+}
+
+void UiController::OnCreate() {
+    if (swipeToPlayHintElement) swipeToPlayHintElement->Initialize();
+
+    SceneController::LevelInitialized.Subscribe(this, &UiController::OnLevelInitialized);
+    LevelBehaviour::Started.Subscribe(this, &UiController::OnRunnerStarted);
+}
+
+void UiController::OnFrame() {
+    if (Input::KeyDown(Key::U)) ToggleHud(!_uiEnabled);
+}
+
+void UiController::InitializeHud() {
+    Present<MoneyIndicatorController>({.keepAs = &UiController::moneyIndicator});
+    Present<LevelIndicatorController>({.keepAs = &UiController::levelIndicator});
+    Present<SettingsButtonController>({.keepAs = &UiController::settingsButton});
+    Present<StartButtonController>({.keepAs = &UiController::_startButton, .open = false});
+    UISystem::Mount<SkipAdsIndicatorController>({this, [this](SkipAdsIndicatorController& indicator) {
+                                                     _skipAdsIndicator = indicator;
+                                                     ToggleSkipAdsIndicator(true);
+                                                 }});
+
+    CoroutineController::DoAfterFrame({this, [this] {
+                                           _isInitialized = true;
+                                           Initialized.Raise(true);
+                                       }});
+    _uiEnabled = true;
+}
+
+void UiController::DoAfterInitialized(Action action) {
+    if (_isInitialized) return action();
+    Initialized.Once(this, [action] { action(); });
+}
+
+void UiController::OnLevelInitialized() {
+    // The very first level starts with a swipe.
+    const bool hasMergePhase = PlayerData::FirstLevelPlayed();
+    if (!hasMergePhase) Toggle(swipeToPlayHintElement, true);
+    ToggleStartButton(hasMergePhase);
+}
+
+void UiController::OnRunnerStarted() {
+    ToggleStartButton(false);
+    Toggle(swipeToPlayHintElement, false);
+}
+
+void UiController::ToggleHud(bool toggle) {
+    _uiEnabled = toggle;
+    Toggle(moneyIndicator, toggle);
+    ToggleSkipAdsIndicator(toggle);
+    ToggleLevelIndicator(toggle);
+    ToggleSettingsButton(toggle);
+    ToggleStartButton(toggle);
+    if (inLevelOfferButtonParent) inLevelOfferButtonParent->SetActive(toggle);
+}
+
+void UiController::ToggleLevelIndicator(bool toggle) {
+    Toggle(levelIndicator, toggle);
+}
+
+void UiController::ToggleSettingsButton(bool toggle) {
+    Toggle(settingsButton, toggle);
+}
+
+void UiController::ToggleSkipAdsIndicator(bool toggle) {
+    Toggle(_skipAdsIndicator, toggle && PlayerData::CompletedLevelCount() >= GameConfig::NavTabActivationLevel());
+}
+
+void UiController::ToggleStartButton(bool toggle) {
+    Toggle(_startButton, toggle);
+}
+
+void UiController::BringIndicatorsToFront() {
+    if (moneyIndicator) moneyIndicator->Object().SetAsLastSibling();
+    if (_skipAdsIndicator) _skipAdsIndicator->Object().SetAsLastSibling();
+}
+
+}  // namespace game
