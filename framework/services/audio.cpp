@@ -13,6 +13,11 @@ void Audio::Play(Ref<AudioSource> source) {
     if (GameLink::Current().sfxEnabled()) source->PlayOneShot(source->clip);
 }
 
+void Audio::Play(Ref<AudioSource> source, const Asset<Sound>& clip) {
+    if (source) source->clip = clip;
+    Play(source);
+}
+
 void Audio::Play(const Asset<Sound>& clip) {
     if (GameLink::Current().sfxEnabled()) audioSource->PlayOneShot(clip);
 }

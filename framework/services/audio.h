@@ -13,6 +13,8 @@ public:
 
     /// Plays the source's own clip, over whatever it is playing.
     void Play(Ref<AudioSource> source);
+    /// Makes `clip` the source's own, and plays it.
+    void Play(Ref<AudioSource> source, const Asset<Sound>& clip);
     /// An empty clip is ignored.
     void Play(const Asset<Sound>& clip);
 

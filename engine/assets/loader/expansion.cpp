@@ -112,6 +112,14 @@ void MergeMembers(ContentNode& base, ContentNode patch) {
     if (overrides) ApplyOverrides(base, std::move(*overrides));
 }
 
+/// Makes one object of a list of them, in which the later win.
+ContentNode Combined(ContentNode arguments) {
+    if (!arguments.IsList()) return arguments;
+    ContentNode all;
+    for (ContentNode& part : arguments.items) Merge(all, std::move(part));
+    return all;
+}
+
 class Expander {
 public:
     ContentNode File(const ContentNode& address, const ContentNode* arguments) {
@@ -204,7 +212,7 @@ private:
         if (!extends) return result;
 
         const ContentNode* with = node.Find("with");
-        const ContentNode arguments = with ? Value(*with, scope) : ContentNode{};
+        const ContentNode arguments = with ? Combined(Value(*with, scope)) : ContentNode{};
         ContentNode base = File(Value(*extends, scope), arguments.IsNull() ? nullptr : &arguments);
         if (!result.items.empty() && !base.IsObject()) extends->Fail("only an object can be extended");
         MergeMembers(base, std::move(result));
