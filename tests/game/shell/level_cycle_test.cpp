@@ -1,0 +1,156 @@
+#include "engine/ui/ui.h"
+#include "game/runner/level/level_behaviour.h"
+#include "game/shell/flow/scene_controller.h"
+#include "game/shell/level_end/multiplier_money_element.h"
+#include "game/shell/state/economy_controller.h"
+#include "game/shell/state/player_data.h"
+#include "tests/support/game_analytics.h"
+#include "tests/support/game_shell_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class LevelCycleTest : public ShellTest {
+protected:
+    static constexpr int Bonus = 2;
+
+    /// What a level after the first pays a player who has bought nothing.
+    static int BaseMoney() { return EconomyController::Instance()->mergeItemBasePrice * (1 + 2 + 3); }
+
+    void WinSecondLevel() {
+        SkipLevels(1);
+        LaunchToLevel();
+        Press("Start");
+        Press("EndLevel");
+        ASSERT_TRUE(StepUntil([] { return CanPress("NoThanks"); }));
+    }
+
+    static void LoseLevel() {
+        SceneController::Instance()->StartGame();
+        SceneController::Instance()->CurrentLevel()->CompleteLevel(
+            false, LevelBehaviour::LevelCompletionTypes::HittingBreakable);
+    }
+
+    /// Of the label that stands nearest to the needle on the screen.
+    static int MultiplierUnderNeedle() {
+        const SceneObject& element = World::Find<MultiplierMoneyElement>()->Object();
+        const auto labels = element.GetAllInChildren<MultiplierMoneyText>();
+        const auto distance = [x = element.Find("Needle")->Position().x](const auto& label) {
+            return std::abs(label->Object().Position().x - x);
+        };
+        const auto nearer = [&](const auto& a, const auto& b) { return distance(a) < distance(b); };
+        const auto nearest = *std::min_element(labels.begin(), labels.end(), nearer);
+        return std::stoi(nearest->Object().Get<Text>()->GetText().substr(1));
+    }
+
+    /// Taps as the needle comes to the middle of the scale.
+    void ClaimInTheMiddle(std::string_view button) {
+        ASSERT_TRUE(StepUntil([button] { return CanPress(button); }));
+        const Ref<SceneObject> pin = World::Find<MultiplierMoneyElement>()->Object().Find("Pin");
+        ASSERT_TRUE(StepUntil([pin] { return std::abs(std::remainder(pin->LocalEulerAngles().z, 360.f)) < 0.6f; }));
+        driver->Tap(button);
+    }
+
+    void AwaitNextLevel() {
+        const Ref<SceneObject> finished = SceneController::LevelRoot();
+        ASSERT_TRUE(StepUntil([finished] { return !finished && CanPress("Settings"); }, 20));
+        EXPECT_FALSE(World::Find<MultiplierMoneyElement>());
+    }
+};
+
+TEST_F(LevelCycleTest, TheFirstLevelPaysOnePieceTimesTheNeedleForFree) {
+    LaunchToLevel();
+    SceneController::Instance()->StartGame();
+    Press("EndLevel");
+    StepSeconds(3);
+    EXPECT_FALSE(CanPress("NoThanks"));
+    EXPECT_FALSE(CanPress("WatchClaim"));
+
+    ClaimInTheMiddle("Claim");
+    const int multiplier = MultiplierUnderNeedle();
+    const int expected = EconomyController::Instance()->mergeItemBasePrice * multiplier;
+    EXPECT_EQ(multiplier, 5 + Bonus);
+    EXPECT_TRUE(Shows(fmt::format("+{}", expected)));
+    EXPECT_EQ(PlayerData::PlayerMoney(), 0) << "only the first coin credits it";
+
+    AwaitNextLevel();
+    EXPECT_EQ(PlayerData::PlayerMoney(), expected);
+    EXPECT_TRUE(Shows("Lv. 1"));
+    EXPECT_FALSE(Shows("SWIPE TO PLAY"));
+    EXPECT_TRUE(CanPress("Start"));
+}
+
+TEST_F(LevelCycleTest, AWatchedAdMultipliesTheMoney) {
+    WinSecondLevel();
+    ClaimInTheMiddle("WatchClaim");
+    AwaitNextLevel();
+    EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney() * (5 + Bonus));
+}
+
+TEST_F(LevelCycleTest, AnAdThatIsClosedEarlyPaysTheBaseMoney) {
+    WinSecondLevel();
+    Press("WatchClaim");
+    Press("Close");
+    AwaitNextLevel();
+    EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney());
+}
+
+TEST_F(LevelCycleTest, OnlyTheFirstWayOutCounts) {
+    for (const bool claimFirst : {true, false}) {
+        Restart();
+        PlayerData::SetPlayerMoney(0);
+        PlayerData::SetSkipAdsCount(3);
+        WinSecondLevel();
+        const Ref<SceneObject> panel = World::Find<MultiplierMoneyElement>()->Object().Parent();
+        const Vec2 claim{panel->Find("WatchClaim")->Position()};
+        const Vec2 noThanks{panel->Find("NoThanks")->Position()};
+
+        ClaimInTheMiddle(claimFirst ? "WatchClaim" : "NoThanks");
+        while (PlayerData::PlayerMoney() == 0 && Time::Now() < 30) {
+            driver->Tap(claim);
+            driver->Tap(noThanks);
+        }
+        AwaitNextLevel();
+        EXPECT_EQ(PlayerData::SkipAdsCount(), claimFirst ? 2 : 3);
+        EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney() * (claimFirst ? 5 + Bonus : 1));
+    }
+}
+
+TEST_F(LevelCycleTest, ALostLevelCountsAndGetsTheBonusOnlyEveryFifthTime) {
+    for (const auto& [played, bestLabel] : {std::pair{1, "x5"}, std::pair{4, "x7"}}) {
+        Restart();
+        SkipLevels(played);
+        LaunchToLevel();
+        TakeAnalytics(DataFolder());
+        LoseLevel();
+        ASSERT_TRUE(StepUntil([] { return CanPress("NoThanks"); }));
+        EXPECT_EQ(World::Find<MultiplierMoneyElement>()->Object().Find("Area3")->Get<Text>()->GetText(), bestLabel);
+        EXPECT_TRUE(Shows("LEVEL COMPLETE"));
+        EXPECT_EQ(PlayerData::CompletedLevelCount(), played + 1);
+        EXPECT_THAT(TakeAnalytics(DataFolder()), Contains(HasSubstr("success=failed")));
+    }
+}
+
+TEST_F(LevelCycleTest, APauseSavesThatTheTutorialWasPlayed) {
+    LaunchToLevel();
+    LoseLevel();
+    Step(2);
+    world->SetPaused(true);
+
+    Restart();
+    SkipLevels(3);
+    LaunchToLevel();
+    EXPECT_EQ(SceneController::Instance()->CurrentLevelEntry()->id, "level1");
+}
+
+TEST(NeedleTest, AnAreaHoldsItsLeftEdge) {
+    const std::pair<float, std::optional<std::size_t>> cases[] = {{7.71f, {}}, {7.7f, 0},   {5.76f, 1},  {1.43f, 2},
+                                                                  {1.42f, 3},  {-1.42f, 4}, {-7.69f, 6}, {-7.7f, {}}};
+    for (const auto& [angle, area] : cases) EXPECT_EQ(MultiplierMoneyElement::AreaAt(angle), area) << angle;
+}
+
+}  // namespace
+}  // namespace game
