@@ -2,7 +2,10 @@
 
 #include "engine/types.h"
 #include "framework/types.h"
+#include "game/combat/gun/types.h"
 #include "game/combat/projectiles/types.h"
+#include "game/combat/roulette/types.h"
+#include "game/meta/collections/types.h"
 #include "game/monetisation/ads/types.h"
 #include "game/runner/level/types.h"
 #include "game/shell/coins/types.h"
@@ -28,6 +31,9 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterStateTypes(types);
     RegisterAdTypes(types);
     RegisterProjectileTypes(types);
+    RegisterRouletteTypes(types);
+    RegisterGunTypes(types);
+    RegisterCollectionTypes(types);
     RegisterDeviceTypes(types);
     RegisterFlowTypes(types);
     RegisterCoinTypes(types);

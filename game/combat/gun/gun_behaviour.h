@@ -42,7 +42,7 @@ public:
     /// be active. It may be initialised again.
     void Init(Layer projectileLayer, bool useRunnerConfig, AbilityRouletteType rouletteType, bool loadData,
               std::vector<std::shared_ptr<WeaponAbilityBehaviour>> initialAbilities, game::GunLocation gunLocation);
-    /// `Init` for a gun that is only looked at: with its saved parts, and its roulette hidden.
+    /// `Init` for a gun that is only looked at: with its saved parts, and its roulette hidden and still.
     void InitForDisplay();
     /// Stops everything and releases the parts; the caller then destroys the object.
     void Dispose();
@@ -135,11 +135,14 @@ private:
     Ref<ProjectileBehaviour> SpawnBullet() const;
     void PlayRecoil();
 
-    void SpawnPart(WeaponPartBehaviour& part, bool animate, Action callback);
+    void SpawnPart(WeaponPartBehaviour& part, bool animate);
     void Pump(Action callback);
     void DisposeParts();
     void SumBonuses();
     Ref<WeaponPartBehaviour> AttachedPart(WeaponPartTypes partType) const;
+    /// Empty when a piece of this level would not raise the slot.
+    Ref<WeaponPartBehaviour> PartThatRaises(WeaponPartTypes partType, int partLevel) const;
+    int TopLevel(WeaponPartTypes partType) const { return int(GetPartList(partType).size()); }
 
     WeaponTypes type = WeaponTypes::None;
     float baseDamage = 0;

@@ -34,6 +34,7 @@ public:
     Ref<TweenAnimation> IconScaleAnim;
 
 private:
+    void OnEnable() override;
     Routine Pulse();
 
     Ref<MeshRenderer> renderer;

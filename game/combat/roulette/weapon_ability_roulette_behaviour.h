@@ -27,8 +27,8 @@ public:
 
     static void Describe(Type<WeaponAbilityRouletteBehaviour>& type);
 
-    /// Fills the segments, activates a random one at once and starts spinning. `Default` stands in for a missing or
-    /// blacklisted ability.
+    /// Fills the segments, activates a random one at once and starts spinning. Segments beyond the list get
+    /// `Default`.
     void Init(const Abilities& initialAbilities);
     void Dispose();
     /// Stopping leaves the active ability in force.
@@ -73,8 +73,5 @@ private:
     RoutineHandle _spinRoutine;
     std::shared_ptr<WeaponAbilityBehaviour> _activeAbility;
 };
-
-/// Sets the fire-rate factor of all guns for an ability that has just become active: only `Frenzy` has one.
-void ApplyFireRateMultiplier(const WeaponAbilityBehaviour& ability);
 
 }  // namespace game

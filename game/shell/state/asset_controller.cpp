@@ -6,6 +6,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/ui/graphics/sprite.h"
 #include "game/combat/abilities/weapon_ability_data.h"
+#include "game/combat/gun/gun_behaviour.h"
 
 namespace game {
 
@@ -19,9 +20,15 @@ void AssetController::Describe(Type<AssetController>& type) {
         .Required("LevelEndSuccessAudioClip", &AssetController::LevelEndSuccessAudioClip)
         .Required("abilities", &AssetController::abilities)
         .Field("AbilityBlackList", &AssetController::AbilityBlackList)
+        .Required("weapons", &AssetController::weapons)
         .Required("WeaponIcons", &AssetController::WeaponIcons)
         .Required("abilityIcons", &AssetController::abilityIcons)
         .Required("rewardIcons", &AssetController::rewardIcons);
+}
+
+Ref<GunBehaviour> AssetController::GetWeapon(WeaponTypes type) const {
+    const Template<GunBehaviour> prefab = GetWeaponPrefab(type);
+    return prefab ? prefab.Instantiate() : nullptr;
 }
 
 bool AssetController::IsBlackListed(AbilityType type) const {

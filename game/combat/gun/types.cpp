@@ -1,0 +1,17 @@
+#include "game/combat/gun/types.h"
+
+#include "game/combat/gun/gun_audio_behaviour.h"
+#include "game/combat/gun/gun_behaviour.h"
+#include "game/combat/gun/parts/gun_part_level_indicator_element.h"
+#include "game/combat/gun/parts/weapon_charm_behaviour.h"
+#include "game/combat/gun/parts/weapon_parts.h"
+
+namespace game {
+
+void RegisterGunTypes(TypeRegistry& types) {
+    types.Add<GunBehaviour, GunAudioBehaviour, GunPartLevelIndicatorElement, HingeJointCorrector>();
+    types.Add<WeaponMagazineBehaviour, WeaponScopeBehaviour, WeaponGripBehaviour, WeaponMuzzleBehaviour,
+              WeaponAttachmentBehaviour, WeaponCharmBehaviour>();
+}
+
+}  // namespace game
