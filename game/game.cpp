@@ -7,8 +7,10 @@
 #include "game/combat/roulette/types.h"
 #include "game/meta/collections/types.h"
 #include "game/monetisation/ads/types.h"
+#include "game/runner/ending/types.h"
 #include "game/runner/level/types.h"
 #include "game/shell/coins/types.h"
+#include "game/runner/player/types.h"
 #include "game/shell/device/types.h"
 #include "game/shell/flow/types.h"
 #include "game/shell/hud/types.h"
@@ -43,6 +45,8 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterTutorialTypes(types);
     RegisterWidgetTypes(types);
     RegisterLevelTypes(types);
+    RegisterPlayerTypes(types);
+    RegisterEndingTypes(types);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "game/runner/level/types.h"
 
+#include "game/runner/level/camera_followers.h"
 #include "game/runner/level/confetti_behaviour.h"
-#include "game/runner/level/level_behaviour.h"
+#include "game/runner/level/runner_level_behaviour.h"
 
 namespace game {
 
 void RegisterLevelTypes(TypeRegistry& types) {
-    types.Add<ConfettiBehaviour, LevelBehaviour>();
+    types.Add<CameraFollowTarget, ConfettiBehaviour, EndRewardCameraFollowBehaviour, LevelBehaviour, RunnerLevelBehaviour>();
 }
 
 }  // namespace game

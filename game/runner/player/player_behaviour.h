@@ -5,6 +5,7 @@
 
 #include "game/combat/abilities/ability_roulette_type.h"
 #include "game/combat/abilities/ability_type.h"
+#include "game/combat/gun/gun_location.h"
 #include "game/combat/gun/weapon_types.h"
 #include "game/combat/projectiles/hit_receiver.h"
 
@@ -70,7 +71,7 @@ private:
     void ThrowCoin(int value);
 
     std::vector<Ref<GunBehaviour>> AllGuns() const;
-    Ref<GunBehaviour> BuildGun(WeaponTypes gunType);
+    Ref<GunBehaviour> BuildGun(WeaponTypes gunType, AbilityList abilities, GunLocation location);
     void OnCurrentWeaponStatusChanged(bool init, const WeaponTypes& gunType);
     void RequestClones(int count);
     void LineUp();

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/sprite.h"
 #include "game/combat/abilities/weapon_ability_data.h"
 #include "game/combat/gun/gun_behaviour.h"
+#include "game/runner/ending/end_blocks.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ void AssetController::Describe(Type<AssetController>& type) {
         .Required("SkipAdIcon", &AssetController::SkipAdIcon)
         .Required("PopupAudioClip", &AssetController::PopupAudioClip)
         .Required("LevelEndSuccessAudioClip", &AssetController::LevelEndSuccessAudioClip)
+        .Required("EndingBlocks", &AssetController::EndingBlocks)
+        .Required("ShortEndingBlocks", &AssetController::ShortEndingBlocks)
         .Required("abilities", &AssetController::abilities)
         .Field("AbilityBlackList", &AssetController::AbilityBlackList)
         .Required("weapons", &AssetController::weapons)

@@ -17,6 +17,7 @@ class Sprite;
 
 namespace game {
 
+class EndBlocksBehaviour;
 class GunBehaviour;
 struct WeaponAbilityData;
 
@@ -45,6 +46,8 @@ public:
     Asset<Sprite> SkipAdIcon;
     Asset<Sound> PopupAudioClip;
     Asset<Sound> LevelEndSuccessAudioClip;
+    Template<EndBlocksBehaviour> EndingBlocks;
+    Template<EndBlocksBehaviour> ShortEndingBlocks;  ///< Until the player has won a gun.
     std::map<AbilityType, Asset<WeaponAbilityData>> abilities;  ///< In the order in which they are won.
     std::vector<AbilityType> AbilityBlackList;
 

@@ -1,9 +1,11 @@
 #include "game/shell/state/factory.h"
 
+#include "game/runner/ending/collectible_money_behaviour.h"
+
 namespace game {
 
 void Factory::Describe(Type<Factory>& type) {
-    type.Required("cartoonExplosionParticle", &Factory::cartoonExplosionParticle);
+    type.Required("moneyPrefab", &Factory::moneyPrefab).Required("cartoonExplosionParticle", &Factory::cartoonExplosionParticle);
 }
 
 Ref<ParticleSystem> Factory::InstantiateParticle(const Template<ParticleSystem>& particle) const {

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class CollectibleMoneyBehaviour;
+
 /// Makes the effects that are too rare to pool. The caller places and plays them.
 class Factory : public Singleton<Factory> {
 public:
@@ -14,6 +16,8 @@ public:
     /// A new effect without a parent, at the origin, unrotated and at scale 1.
     Ref<ParticleSystem> InstantiateParticle(const Template<ParticleSystem>& particle) const;
     Ref<ParticleSystem> GetCartoonExplosionParticle() const { return InstantiateParticle(cartoonExplosionParticle); }
+
+    Template<CollectibleMoneyBehaviour> moneyPrefab;
 
 private:
     Template<ParticleSystem> cartoonExplosionParticle;

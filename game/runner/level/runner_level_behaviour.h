@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/combat/abilities/ability_type.h"
+#include "game/runner/level/level_behaviour.h"
+#include "game/runner/level/money_ledger.h"
+
+namespace game {
+
+class PlayerBehaviour;
+struct WeaponAbilityData;
+
+/// A lane to run down. It sets up the runner, the cameras and the end blocks, starts the run, and ends it either at a
+/// block or at the finish, where the end prize waits.
+class RunnerLevelBehaviour : public LevelBehaviour {
+public:
+    static void Describe(Type<RunnerLevelBehaviour>& type);
+
+    void Initialize(Action onInitialized) override;
+    void GameStart() override;
+    void Dispose() override;
+    void CompleteLevel(bool isSuccess, LevelCompletionTypes type, Action callback = {}) override;
+
+    Ref<PlayerBehaviour> Player() const { return player; }
+    /// True when the player has not been shown this level's end prize before.
+    bool IsShowingRewardFirstTime() const { return _isShowingRewardFirstTime; }
+
+    /// Puts the first ability that is still locked on show.
+    void SetEndPrize();
+    /// Stops the runner, hands over the end prize if there is one, and completes the level.
+    void OnPlayerFinished(bool success);
+
+private:
+    void Complete(bool isSuccess, LevelCompletionTypes type, Action callback, float delayTime) override;
+    void OnLateFrame() override;
+
+    void Subscribe();
+    void AwaitStartButton();
+    void AwaitFirstSwipe();
+    void BuildEnding();
+    void OnStartClicked();
+    void StartFromMergeArea();
+    void OnFollowCameraReached();
+    Routine LingerOnEndPrize();
+    void StartRunning();
+    void StopRunner();
+
+    void GrantAbility();
+    void GrantNextGun();
+
+    Ref<PlayerBehaviour> player;
+    Ref<SceneObject> endPoint;  ///< Where the record is measured from.
+    Ref<SceneObject> endPrizeParent;
+    Ref<SceneObject> endRewardPlatformParent;
+    bool showHighScore = false;
+    Ref<SceneObject> endingArea;
+
+    MoneyLedger _money;
+    Asset<WeaponAbilityData> _reward;  ///< Empty when no ability is left to win.
+    bool _isShowingRewardFirstTime = false;
+    bool _isUnderWay = false;  ///< From the runner's first step to the finish or the completion.
+};
+
+}  // namespace game

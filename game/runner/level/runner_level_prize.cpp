@@ -1,0 +1,69 @@
+// How a level chooses its end prize and hands it over.
+
+#include "game/combat/abilities/weapon_ability_data.h"
+#include "game/monetisation/analytics/anal_controller.h"
+#include "game/runner/level/runner_level_behaviour.h"
+#include "game/shell/state/asset_controller.h"
+#include "game/shell/state/player_data.h"
+
+namespace game {
+
+namespace {
+
+Asset<WeaponAbilityData> FirstLockedAbility() {
+    const AssetController& assets = *AssetController::Instance();
+    const std::vector<AbilityType> unlocked = PlayerData::UnlockedAbilities();
+    for (const auto& [type, entry] : assets.abilities) {
+        const Asset<WeaponAbilityData> data = assets.GetWeaponAbilityData(type);
+        if (data && std::find(unlocked.begin(), unlocked.end(), type) == unlocked.end()) return data;
+    }
+    return {};
+}
+
+template <class T>
+std::vector<T> With(std::vector<T> list, T item) {
+    list.push_back(item);
+    return list;
+}
+
+}  // namespace
+
+void RunnerLevelBehaviour::SetEndPrize() {
+    _reward = FirstLockedAbility();
+    if (!_reward || _reward->type == AbilityType::Default) return endPrizeParent->SetActive(false);
+    _isShowingRewardFirstTime = _reward->type != PlayerData::LastShowedRewardAbilityType();
+}
+
+void RunnerLevelBehaviour::OnPlayerFinished(bool success) {
+    if (!_isUnderWay) return;
+    StopRunner();
+    if (success && _reward) {
+        GrantAbility();
+    } else {
+        CompleteLevel(success, LevelCompletionTypes::Default);
+    }
+}
+
+void RunnerLevelBehaviour::GrantAbility() {
+    PlayerData::SetUnlockedAbilities(With(PlayerData::UnlockedAbilities(), _reward->type));
+    AnalController::ReportAbilityUnlocked(_reward->type);
+    PlayerData::SetNewAbilityToHighlight(_reward->type);
+    GrantNextGun();
+}
+
+void RunnerLevelBehaviour::GrantNextGun() {
+    const WeaponTypes gun = PlayerData::NextLockedWeapon();
+    if (!AssetController::Instance()->GetWeaponPrefab(gun)) {
+        return CompleteLevel(true, LevelCompletionTypes::ReachingEndReward);
+    }
+    PlayerData::SetUnlockedWeapons(With(PlayerData::UnlockedWeapons(), gun));
+    AnalController::ReportGunUnlocked(gun);
+    const auto equip = [this, gun] {
+        PlayerData::SetEquippedWeaponType(gun);
+        PlayerData::SetNewGunToHighlight(gun);
+        CompleteLevel(true, LevelCompletionTypes::ReachingEndReward);
+    };
+    equip();
+}
+
+}  // namespace game
