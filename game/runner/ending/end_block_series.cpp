@@ -18,9 +18,12 @@ EndBlockSeries EndBlockSeries::Current() {
     const bool guardsLastAbility = unlocked == int(AssetController::Instance()->abilities.size()) - 1 &&
                                    !GameConfig::ShouldAbleToUnlockLastAbility();
     const double difficulty = double(won) * (guardsLastAbility ? GameConfig::EndBlockLastDifficultyFactor() : 1);
-    return {GameConfig::EndBlockInitialNumberBaseValue() + difficulty * GameConfig::EndBlockInitialNumberMultiplierValue(),
-            GameConfig::EndBlockInitialIncreaseBaseValue() + difficulty * GameConfig::EndBlockInitialIncreaseMultiplierValue(),
-            GameConfig::EndBlockIntervalIncreaseBaseValue() + difficulty * GameConfig::EndBlockIntervalIncreaseMultiplierValue()};
+    return {
+        GameConfig::EndBlockInitialNumberBaseValue() + difficulty * GameConfig::EndBlockInitialNumberMultiplierValue(),
+        GameConfig::EndBlockInitialIncreaseBaseValue() +
+            difficulty * GameConfig::EndBlockInitialIncreaseMultiplierValue(),
+        GameConfig::EndBlockIntervalIncreaseBaseValue() +
+            difficulty * GameConfig::EndBlockIntervalIncreaseMultiplierValue()};
 }
 
 int EndBlockSeries::At(int index) const {

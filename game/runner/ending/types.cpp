@@ -7,7 +7,8 @@
 namespace game {
 
 void RegisterEndingTypes(TypeRegistry& types) {
-    types.Add<BreakableBehaviour, BreakableGroupBehaviour, CollectibleMoneyBehaviour, EndBlocksBehaviour, EndingChestBehaviour, HighScoreBehaviour>();
+    types.Add<BreakableBehaviour, BreakableGroupBehaviour, CollectibleMoneyBehaviour, EndBlocksBehaviour,
+              EndingChestBehaviour, HighScoreBehaviour>();
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@
 namespace game {
 
 void RegisterLevelTypes(TypeRegistry& types) {
-    types.Add<CameraFollowTarget, ConfettiBehaviour, EndRewardCameraFollowBehaviour, LevelBehaviour, RunnerLevelBehaviour>();
+    types.Add<CameraFollowTarget, ConfettiBehaviour, EndRewardCameraFollowBehaviour, LevelBehaviour,
+              RunnerLevelBehaviour>();
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ void PlayerBehaviour::OnAbilitySelected(AbilityType type) {
     WeaponAbilityRouletteBehaviour& roulette = *_currentWeapon->AbilityRoulette();
     const bool placed = roulette.AddAbility(type);
     for (const Ref<GunBehaviour>& clone : _cloneWeapons) clone->AbilityRoulette()->AddAbility(type);
-    if (placed) AbilitySelected.Raise(type, roulette.TryGetAbilitySegment(type)->CurrentAbility->CurrentLevelIndex() + 1);
+    if (placed)
+        AbilitySelected.Raise(type, roulette.TryGetAbilitySegment(type)->CurrentAbility->CurrentLevelIndex() + 1);
     AnalController::ReportAbilitySelected(type);
 }
 

@@ -47,7 +47,7 @@ public:
     Asset<Sound> PopupAudioClip;
     Asset<Sound> LevelEndSuccessAudioClip;
     Template<EndBlocksBehaviour> EndingBlocks;
-    Template<EndBlocksBehaviour> ShortEndingBlocks;  ///< Until the player has won a gun.
+    Template<EndBlocksBehaviour> ShortEndingBlocks;             ///< Until the player has won a gun.
     std::map<AbilityType, Asset<WeaponAbilityData>> abilities;  ///< In the order in which they are won.
     std::vector<AbilityType> AbilityBlackList;
 

@@ -5,7 +5,8 @@
 namespace game {
 
 void Factory::Describe(Type<Factory>& type) {
-    type.Required("moneyPrefab", &Factory::moneyPrefab).Required("cartoonExplosionParticle", &Factory::cartoonExplosionParticle);
+    type.Required("moneyPrefab", &Factory::moneyPrefab)
+        .Required("cartoonExplosionParticle", &Factory::cartoonExplosionParticle);
 }
 
 Ref<ParticleSystem> Factory::InstantiateParticle(const Template<ParticleSystem>& particle) const {
