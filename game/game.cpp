@@ -8,8 +8,12 @@
 #include "game/meta/collections/types.h"
 #include "game/monetisation/ads/types.h"
 #include "game/runner/ending/types.h"
+#include "game/runner/gates/types.h"
 #include "game/runner/level/types.h"
+#include "game/runner/magazines/types.h"
+#include "game/runner/obstacles/types.h"
 #include "game/runner/player/types.h"
+#include "game/runner/years/types.h"
 #include "game/shell/coins/types.h"
 #include "game/shell/device/types.h"
 #include "game/shell/flow/types.h"
@@ -46,6 +50,10 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterWidgetTypes(types);
     RegisterLevelTypes(types);
     RegisterPlayerTypes(types);
+    RegisterGateTypes(types);
+    RegisterObstacleTypes(types);
+    RegisterMagazineTypes(types);
+    RegisterYearTypes(types);
     RegisterEndingTypes(types);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/services/floating_text.h"
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/runner/ending/collectible_money_behaviour.h"
+#include "game/runner/obstacles/conveyor_behaviour.h"
 #include "game/runner/player/collectable.h"
 #include "game/runner/player/runner_movement_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
@@ -49,6 +50,8 @@ void PlayerBehaviour::Initialize(AbilityRouletteType rouletteType, bool isPlayin
     RunnerConfig::TripleShootActivated.Subscribe(this, [this] { RequestClones(2); });
     RunnerConfig::AbilitySelectionActivated.Subscribe(this, &PlayerBehaviour::OnAbilitySelectionActivated);
     RunnerConfig::SpinAnimationActivated.Subscribe(this, &PlayerBehaviour::Celebrate);
+    ConveyorBehaviour::Enter.Subscribe(this, &PlayerBehaviour::AddConveyorPush);
+    ConveyorBehaviour::Exit.Subscribe(this, [this](int direction) { AddConveyorPush(-direction); });
 }
 
 void PlayerBehaviour::StartPlaying() {
@@ -64,6 +67,8 @@ void PlayerBehaviour::Dispose() {
     RunnerConfig::TripleShootActivated.Unsubscribe(this);
     RunnerConfig::AbilitySelectionActivated.Unsubscribe(this);
     RunnerConfig::SpinAnimationActivated.Unsubscribe(this);
+    ConveyorBehaviour::Enter.Unsubscribe(this);
+    ConveyorBehaviour::Exit.Unsubscribe(this);
     YearItemData::CurrentYearItem().Unsubscribe(this);
     for (const Ref<GunBehaviour>& gun : AllGuns()) gun->Dispose();
     _waitingMultipleGunCount = 0;
@@ -86,6 +91,12 @@ void PlayerBehaviour::OnTriggerEnter(Collider& other) {
         other.SetEnabled(false);
         Completed.Raise(true);
     }
+}
+
+void PlayerBehaviour::AddConveyorPush(int direction) {
+    _conveyorSpeedMod += direction;
+    movement->SetForwardSpeed(RunnerConfig::DefaultForwardSpeed +
+                              RunnerConfig::ConveyorSpeedModifier * float(_conveyorSpeedMod));
 }
 
 void PlayerBehaviour::KickBack(float distance, bool shouldDropMoney) {

@@ -68,6 +68,7 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
+    void AddConveyorPush(int direction);
     void ThrowCoin(int value);
 
     std::vector<Ref<GunBehaviour>> AllGuns() const;
@@ -89,6 +90,7 @@ private:
     Ref<SceneObject> weaponParent;
 
     int _waitingMultipleGunCount = 0;  ///< Clones that were granted before there was a gun.
+    int _conveyorSpeedMod = 0;         ///< The sum of the directions of the belts that it stands on.
     bool _isRunning = false;
     bool _isPlayingTutorial = false;
     Ref<GunBehaviour> _currentWeapon;

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "framework/services/coroutine_controller.h"
 #include "game/runner/level/level_behaviour.h"
+#include "game/runner/years/year_bar_controller.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/hud/hud_buttons.h"
 #include "game/shell/hud/indicators.h"
@@ -33,6 +34,7 @@ void UiController::Describe(Type<UiController>& type) {
     type.Field("inLevelOfferButtonParent", &UiController::inLevelOfferButtonParent);
     type.Field("loadingScreen", &UiController::loadingScreen);
     type.Field("swipeToPlayHintElement", &UiController::swipeToPlayHintElement);
+    type.Field("yearBar", &UiController::yearBar);
 }
 
 void UiController::OnCreate() {
@@ -40,6 +42,7 @@ void UiController::OnCreate() {
 
     SceneController::LevelInitialized.Subscribe(this, &UiController::OnLevelInitialized);
     LevelBehaviour::Started.Subscribe(this, &UiController::OnRunnerStarted);
+    SceneController::LevelCompleted.Subscribe(this, [this] { ToggleYearBar(false); });
 }
 
 void UiController::OnFrame() {
@@ -56,6 +59,9 @@ void UiController::InitializeHud() {
                                                      ToggleSkipAdsIndicator(true);
                                                  }});
 
+    if (yearBar) yearBar->Initialize();
+    ToggleYearBar(true);
+
     CoroutineController::DoAfterFrame({this, [this] {
                                            _isInitialized = true;
                                            Initialized.Raise(true);
@@ -69,6 +75,7 @@ void UiController::DoAfterInitialized(Action action) {
 }
 
 void UiController::OnLevelInitialized() {
+    ToggleYearBar(false);
     // The very first level starts with a swipe.
     const bool hasMergePhase = PlayerData::FirstLevelPlayed();
     if (!hasMergePhase) Toggle(swipeToPlayHintElement, true);
@@ -76,6 +83,7 @@ void UiController::OnLevelInitialized() {
 }
 
 void UiController::OnRunnerStarted() {
+    ToggleYearBar(true);
     ToggleStartButton(false);
     Toggle(swipeToPlayHintElement, false);
 }
@@ -85,6 +93,7 @@ void UiController::ToggleHud(bool toggle) {
     Toggle(moneyIndicator, toggle);
     ToggleSkipAdsIndicator(toggle);
     ToggleLevelIndicator(toggle);
+    ToggleYearBar(toggle);
     ToggleSettingsButton(toggle);
     ToggleStartButton(toggle);
     if (inLevelOfferButtonParent) inLevelOfferButtonParent->SetActive(toggle);
@@ -104,6 +113,11 @@ void UiController::ToggleSkipAdsIndicator(bool toggle) {
 
 void UiController::ToggleStartButton(bool toggle) {
     Toggle(_startButton, toggle);
+}
+
+void UiController::ToggleYearBar(bool toggle) {
+    if (toggle && PlayerData::CompletedLevelCount() < GameConfig::GunExpBarActivationLevel()) return;
+    Toggle(yearBar, toggle);
 }
 
 void UiController::BringIndicatorsToFront() {

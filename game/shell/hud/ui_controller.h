@@ -24,6 +24,7 @@ class SettingsButtonController;
 class SkipAdsIndicatorController;
 class StartButtonController;
 class SwipeToPlayHintElement;
+class YearBarController;
 
 /// The hub: it owns the HUD, shows the parts of it that suit each phase of a level, and opens the game's screens.
 /// Inside a screen's controller the plain name means that controller's base, so write `game::UiController` there.
@@ -46,10 +47,13 @@ public:
     /// It stays closed until the player has the tabs.
     void ToggleSkipAdsIndicator(bool toggle);
     void ToggleStartButton(bool toggle);
+    /// It does not open until the level from which years matter.
+    void ToggleYearBar(bool toggle);
     /// Draws the money and ticket counters above the screens that are mounted now.
     void BringIndicatorsToFront();
 
     Ref<MoneyIndicatorController> GetMoneyIndicator() const { return moneyIndicator; }
+    Ref<YearBarController> GetYearBar() const { return yearBar; }
 
     // Screens. Each `Open` mounts a new one, which arrives in a later frame; each `Close` concerns the latest, and does
     // nothing when that is not there. They are defined in the files "screens_*.cpp".
@@ -107,6 +111,7 @@ private:
     Ref<SceneObject> inLevelOfferButtonParent;
     Ref<LoadingScreenController> loadingScreen;
     Ref<SwipeToPlayHintElement> swipeToPlayHintElement;
+    Ref<YearBarController> yearBar;
 
     // Mounted elements of the HUD.
     Ref<LevelIndicatorController> levelIndicator;
