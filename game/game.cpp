@@ -21,6 +21,7 @@
 #include "game/shell/level_end/types.h"
 #include "game/shell/popups/types.h"
 #include "game/shell/state/types.h"
+#include "game/shell/tabs/types.h"
 #include "game/shell/tutorial/types.h"
 #include "game/shell/widgets/types.h"
 #include "platform/local_services.h"
@@ -46,6 +47,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterHudTypes(types);
     RegisterLevelEndTypes(types);
     RegisterPopupTypes(types);
+    RegisterTabTypes(types);
     RegisterTutorialTypes(types);
     RegisterWidgetTypes(types);
     RegisterLevelTypes(types);
