@@ -6,6 +6,7 @@
 #include "game/combat/projectiles/types.h"
 #include "game/combat/roulette/types.h"
 #include "game/meta/collections/types.h"
+#include "game/meta/pets/types.h"
 #include "game/monetisation/ads/types.h"
 #include "game/runner/ending/types.h"
 #include "game/runner/gates/types.h"
@@ -41,6 +42,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterRouletteTypes(types);
     RegisterGunTypes(types);
     RegisterCollectionTypes(types);
+    RegisterPetTypes(types);
     RegisterDeviceTypes(types);
     RegisterFlowTypes(types);
     RegisterCoinTypes(types);
