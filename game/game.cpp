@@ -2,6 +2,7 @@
 
 #include "engine/types.h"
 #include "framework/types.h"
+#include "game/combat/cards/types.h"
 #include "game/combat/gun/types.h"
 #include "game/combat/projectiles/types.h"
 #include "game/combat/roulette/types.h"
@@ -24,6 +25,7 @@
 #include "game/shell/state/types.h"
 #include "game/shell/tabs/types.h"
 #include "game/shell/tutorial/types.h"
+#include "game/shell/unlocks/types.h"
 #include "game/shell/widgets/types.h"
 #include "platform/local_services.h"
 #include "platform/types.h"
@@ -41,6 +43,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterProjectileTypes(types);
     RegisterRouletteTypes(types);
     RegisterGunTypes(types);
+    RegisterCardTypes(types);
     RegisterCollectionTypes(types);
     RegisterPetTypes(types);
     RegisterDeviceTypes(types);
@@ -51,6 +54,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterPopupTypes(types);
     RegisterTabTypes(types);
     RegisterTutorialTypes(types);
+    RegisterUnlockTypes(types);
     RegisterWidgetTypes(types);
     RegisterLevelTypes(types);
     RegisterPlayerTypes(types);

@@ -71,14 +71,13 @@ private:
     Routine SwitchHands();
     Routine SpotlightSegment();
     Routine PlayRouletteTutorial(Ref<AbilitySelectionViewElement> card, Action onTutorialCompleted);
-    /// On the screen.
-    Vec3 SegmentPoint() const;
 
     std::vector<Ref<AbilitySelectionViewElement>> elements;
     Ref<SceneObject> container;
     Ref<CanvasGroup> controls;  ///< Above the cards and the re-roll button.
     Ref<Text> remainedSpText;
     Ref<RewardedButtonElement> rewardedButton;
+    Ref<SceneObject> dimmer;  ///< Gives way to `unmask`, which dims all but the roulette.
     Ref<SceneObject> unmask;
     std::vector<Ref<SceneObject>> hands;
     std::vector<Ref<TweenAnimation>> cardScaleAnimations;

@@ -6,6 +6,7 @@
 #include "framework/services/audio.h"
 #include "framework/ui/ui_system.h"
 #include "game/combat/abilities/weapon_ability_data.h"
+#include "game/combat/cards/ability_selection_view_element.h"
 #include "game/runner/ending/collectible_money_behaviour.h"
 #include "game/runner/ending/end_blocks.h"
 #include "game/runner/ending/high_score_behaviour.h"
@@ -45,6 +46,7 @@ void RunnerLevelBehaviour::Describe(Type<RunnerLevelBehaviour>& type) {
     type.Required("player", &RunnerLevelBehaviour::player)
         .Required("endPoint", &RunnerLevelBehaviour::endPoint)
         .Required("endPrizeParent", &RunnerLevelBehaviour::endPrizeParent)
+        .Required("abilityCardPrize", &RunnerLevelBehaviour::abilityCardPrize)
         .Required("endRewardPlatformParent", &RunnerLevelBehaviour::endRewardPlatformParent)
         .Field("showHighScore", &RunnerLevelBehaviour::showHighScore)
         .Required("endingArea", &RunnerLevelBehaviour::endingArea);

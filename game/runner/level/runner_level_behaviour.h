@@ -6,6 +6,7 @@
 
 namespace game {
 
+class AbilitySelectionViewElement;
 class PlayerBehaviour;
 struct WeaponAbilityData;
 
@@ -45,11 +46,13 @@ private:
     void StopRunner();
 
     void GrantAbility();
+    void OnAbilityUnlockConfirmed(AbilityType type);
     void GrantNextGun();
 
     Ref<PlayerBehaviour> player;
     Ref<SceneObject> endPoint;  ///< Where the record is measured from.
     Ref<SceneObject> endPrizeParent;
+    Ref<AbilitySelectionViewElement> abilityCardPrize;
     Ref<SceneObject> endRewardPlatformParent;
     bool showHighScore = false;
     Ref<SceneObject> endingArea;

@@ -1,8 +1,11 @@
 // How a level chooses its end prize and hands it over.
 
 #include "game/combat/abilities/weapon_ability_data.h"
+#include "game/combat/cards/ability_selection_view_element.h"
+#include "game/combat/cards/ability_unlock_popup_view_controller.h"
 #include "game/monetisation/analytics/anal_controller.h"
 #include "game/runner/level/runner_level_behaviour.h"
+#include "game/shell/hud/ui_controller.h"
 #include "game/shell/state/asset_controller.h"
 #include "game/shell/state/player_data.h"
 
@@ -31,6 +34,7 @@ std::vector<T> With(std::vector<T> list, T item) {
 void RunnerLevelBehaviour::SetEndPrize() {
     _reward = FirstLockedAbility();
     if (!_reward || _reward->type == AbilityType::Default) return endPrizeParent->SetActive(false);
+    abilityCardPrize->Init(0, _reward, false, false);
     _isShowingRewardFirstTime = _reward->type != PlayerData::LastShowedRewardAbilityType();
 }
 
@@ -45,9 +49,18 @@ void RunnerLevelBehaviour::OnPlayerFinished(bool success) {
 }
 
 void RunnerLevelBehaviour::GrantAbility() {
-    PlayerData::SetUnlockedAbilities(With(PlayerData::UnlockedAbilities(), _reward->type));
-    AnalController::ReportAbilityUnlocked(_reward->type);
-    PlayerData::SetNewAbilityToHighlight(_reward->type);
+    const auto unlock = [this](AbilityUnlockPopupViewController& popup) {
+        PlayerData::SetUnlockedAbilities(With(PlayerData::UnlockedAbilities(), _reward->type));
+        AnalController::ReportAbilityUnlocked(_reward->type);
+        popup.Model().AbilityData = _reward;
+        popup.Model().OnAbilityUnlockConfirmed = {this, &RunnerLevelBehaviour::OnAbilityUnlockConfirmed};
+    };
+    UiController::OpenAbilityUnlockPopupView({this, unlock});
+}
+
+void RunnerLevelBehaviour::OnAbilityUnlockConfirmed(AbilityType type) {
+    PlayerData::SetNewAbilityToHighlight(type);
+    UiController::CloseAbilityUnlockPopupView();
     GrantNextGun();
 }
 
@@ -63,7 +76,7 @@ void RunnerLevelBehaviour::GrantNextGun() {
         PlayerData::SetNewGunToHighlight(gun);
         CompleteLevel(true, LevelCompletionTypes::ReachingEndReward);
     };
-    equip();
+    UiController::OpenWeaponUnlockPopup(gun, {this, equip});
 }
 
 }  // namespace game

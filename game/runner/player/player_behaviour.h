@@ -80,6 +80,7 @@ private:
     void PlayUpgradeVfx();
 
     void OnAbilitySelectionActivated(int points);
+    void OpenAbilitySelection();
     void OnAbilitySelected(AbilityType type);
     void OnAbilitySelectionClosed();
 
@@ -91,6 +92,7 @@ private:
 
     int _waitingMultipleGunCount = 0;  ///< Clones that were granted before there was a gun.
     int _conveyorSpeedMod = 0;         ///< The sum of the directions of the belts that it stands on.
+    std::vector<int> _waitingSelections;  ///< The points of the open choice, and of those granted since it opened.
     bool _isRunning = false;
     bool _isPlayingTutorial = false;
     Ref<GunBehaviour> _currentWeapon;

@@ -6,6 +6,7 @@
 #include "framework/inventory/inventory_module.h"
 #include "framework/saved/saved.h"
 #include "framework/ui/ui_system.h"
+#include "game/meta/collections/charm_controller.h"
 #include "game/monetisation/ads/qorvid_ads.h"
 #include "game/monetisation/analytics/anal_controller.h"
 #include "game/shell/flow/scene_controller.h"
@@ -135,7 +136,11 @@ void GameController::LoadGame(bool initialLoad) {
 }
 
 void GameController::OnGameEnded() {
-    ReturnFromLevel();
+    int charmId = 0;
+    if (!CharmController::Instance()->IsCharmOfferTime(charmId)) return ReturnFromLevel();
+    UiController::CloseGameOverPanel();
+    UiController::Instance()->ToggleHud(false);
+    UiController::OpenNewCharmPopup(charmId, {this, &GameController::ReturnFromLevel});
 }
 
 void GameController::ReturnFromLevel() {

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "framework/services/coroutine_controller.h"
+#include "game/combat/cards/cards_button_controller.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/runner/years/year_bar_controller.h"
 #include "game/shell/flow/scene_controller.h"
@@ -50,6 +51,7 @@ void UiController::OnFrame() {
 }
 
 void UiController::InitializeHud() {
+    Present<CardsButtonController>({.keepAs = &UiController::_cardsButton, .open = false});
     Present<MoneyIndicatorController>({.keepAs = &UiController::moneyIndicator});
     Present<LevelIndicatorController>({.keepAs = &UiController::levelIndicator});
     Present<SettingsButtonController>({.keepAs = &UiController::settingsButton});
@@ -76,6 +78,7 @@ void UiController::DoAfterInitialized(Action action) {
 
 void UiController::OnLevelInitialized() {
     ToggleYearBar(false);
+    Toggle(_cardsButton, true);
     // The very first level starts with a swipe.
     const bool hasMergePhase = PlayerData::FirstLevelPlayed();
     if (!hasMergePhase) Toggle(swipeToPlayHintElement, true);
@@ -84,6 +87,7 @@ void UiController::OnLevelInitialized() {
 
 void UiController::OnRunnerStarted() {
     ToggleYearBar(true);
+    Toggle(_cardsButton, false);
     ToggleStartButton(false);
     Toggle(swipeToPlayHintElement, false);
 }

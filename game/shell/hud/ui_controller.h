@@ -14,6 +14,7 @@ namespace game {
 
 class AbilitySelectionViewController;
 class AbilityUnlockPopupViewController;
+class CardsButtonController;
 class GameOverPanelController;
 class InfoPopupController;
 class LevelIndicatorController;
@@ -114,6 +115,7 @@ private:
     Ref<YearBarController> yearBar;
 
     // Mounted elements of the HUD.
+    Ref<CardsButtonController> _cardsButton;
     Ref<LevelIndicatorController> levelIndicator;
     Ref<MoneyIndicatorController> moneyIndicator;
     Ref<SettingsButtonController> settingsButton;

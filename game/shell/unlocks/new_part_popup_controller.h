@@ -45,6 +45,9 @@ private:
     Ref<StatComparison> stats;
     Ref<Button> confirmButton;
     Ref<RawImage> rawImage;
+    float previewScale = 1;
+
+    bool _isFilming = false;
 };
 
 }  // namespace game

@@ -11,8 +11,8 @@ class Light;
 
 namespace game {
 
-/// A turntable out of the main camera's sight. What stands on it is filmed into `AssetController::Rentex512`, from +x
-/// and about 8 units across.
+/// A turntable out of the main camera's sight. What stands on it is filmed into `AssetController::Rentex512`, about 7
+/// units across and from between +x and -z, so that both a gun's flank and a charm's face show.
 class RecordingArea : public Singleton<RecordingArea> {
 public:
     static constexpr float DefaultLightIntensity = 0.25f;

@@ -1,0 +1,76 @@
+#include "game/shell/unlocks/recording_area.h"
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace game {
+
+namespace {
+
+constexpr float TurnTime = 4;
+constexpr float NoScale = 1e-5f;
+
+/// How far the middle of what can be seen of `object` lies above its pivot.
+float MiddleHeight(const SceneObject& object) {
+    Bounds bounds;
+    for (const auto& renderer : object.GetAllInChildren<MeshRenderer>()) bounds.Add(renderer->WorldBounds());
+    return bounds.IsEmpty() ? 0 : bounds.Center().y - object.Position().y;
+}
+
+}  // namespace
+
+void RecordingArea::Describe(Type<RecordingArea>& type) {
+    type.Required("renderCam", &RecordingArea::renderCam)
+        .Required("container", &RecordingArea::container)
+        .Field("yOffset", &RecordingArea::yOffset)
+        .Required("pointLight", &RecordingArea::pointLight);
+}
+
+void RecordingArea::OnCreate() {
+    renderCam->clear = CameraClear::Depth;
+    renderCam->Object().SetActive(false);
+}
+
+void RecordingArea::OnEnable() {
+    PlayRotationAnimation();
+}
+
+Ref<SceneObject> RecordingArea::Record(const SceneObject& original, float scale, Vec3 offset, float pointLightIntensity) {
+    ClearRecord();
+    renderCam->Object().SetActive(true);
+    pointLight->intensity = pointLightIntensity;
+    PlayRotationAnimation();
+
+    const Ref<SceneObject> shown = original.Clone(container);
+    _currentRecordedObject = shown;
+    shown->SetActive(true);
+    // A charm's chain is tuned for its own size, and would be flung about at this one.
+    for (const auto& body : shown->GetAllInChildren<Rigidbody>()) body->SetKinematic(true);
+
+    const bool isShrunkAway = glm::length(shown->LocalScale()) < NoScale;
+    shown->SetLocalScale((isShrunkAway ? Vec3{1} : shown->LocalScale()) * scale);
+    shown->SetLocalPosition(Vec3{0, yOffset - MiddleHeight(*shown), 0} + offset);
+    return shown;
+}
+
+void RecordingArea::ClearRecord() {
+    const Ref<SceneObject> shown = std::exchange(_currentRecordedObject, {});
+    if (!shown) return;
+    shown->SetActive(false);
+    shown->Destroy();
+}
+
+void RecordingArea::EndRecording() {
+    ClearRecord();
+    renderCam->Object().SetActive(false);
+}
+
+void RecordingArea::PlayRotationAnimation() {
+    _rotation.Kill();
+    container->SetLocalEulerAngles(Vec3{0});
+    _rotation = tween::LocalRotate(container, {0, 360, 0}, TurnTime, RotateMode::LocalAxes).Loops(Tween::Forever);
+}
+
+}  // namespace game

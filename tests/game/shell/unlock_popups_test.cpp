@@ -1,0 +1,131 @@
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/combat/gun/gun_behaviour.h"
+#include "game/combat/gun/parts/weapon_part_behaviour.h"
+#include "game/meta/collections/charm_controller.h"
+#include "game/runner/level/runner_level_behaviour.h"
+#include "game/runner/player/player_behaviour.h"
+#include "game/shell/flow/scene_controller.h"
+#include "game/shell/hud/ui_controller.h"
+#include "game/shell/state/asset_controller.h"
+#include "game/shell/state/player_data.h"
+#include "game/shell/unlocks/new_charm_popup_controller.h"
+#include "game/shell/unlocks/new_part_popup_controller.h"
+#include "game/shell/unlocks/new_weapon_popup_controller.h"
+#include "game/shell/unlocks/recording_area.h"
+#include "tests/support/empty_lane_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+
+class UnlockPopupsTest : public EmptyLaneTest {
+protected:
+    static SceneObject& Stage() { return RecordingArea::Instance()->Object(); }
+    static bool IsFilming() { return bool(Stage().GetInChildren<Camera>()); }
+
+    /// Ends the level after which the first charm is offered.
+    void ReachCharmOffer() {
+        SkipLevels(2);
+        LaunchToLevel();
+        Press("Start");
+        Press("EndLevel");
+        Press("NoThanks");
+        ASSERT_TRUE(StepUntil([] { return CanPress("WatchClaim") && World::Find<NewCharmPopupView>(); }));
+    }
+
+    void AwaitNextLevel() {
+        const Ref<SceneObject> finished = SceneController::LevelRoot();
+        ASSERT_TRUE(StepUntil([finished] { return !finished; }, 20));
+        EXPECT_FALSE(World::Find<NewCharmPopupView>());
+        EXPECT_FALSE(IsFilming());
+    }
+};
+
+TEST_F(UnlockPopupsTest, TheFinishPresentsAnAbilityAndThenAGun) {
+    LaunchAfter(0);
+    StartRun();
+    const Ref<RunnerLevelBehaviour> level = World::Find<RunnerLevelBehaviour>();
+    Player().Object().SetPosition(level->Object().Find("PrizePlatform")->Position());
+    ASSERT_TRUE(StepUntil([] { return CanPress("Claim"); }));
+    EXPECT_TRUE(Shows("Shotgun"));
+    EXPECT_THAT(PlayerData::UnlockedAbilities(), Contains(AbilityType::Shotgun));
+
+    Press("Claim");
+    ASSERT_TRUE(StepUntil([] { return CanPress("EQUIP"); }));
+    EXPECT_EQ(PlayerData::NewAbilityToHighlight(), AbilityType::Shotgun);
+    EXPECT_EQ(Stage().GetInChildren<GunBehaviour>()->Type(), WeaponTypes::SAWEDSHOTGUN);
+    EXPECT_TRUE(Shows("+150")) << "the range of the gun before";
+    EXPECT_EQ(PlayerData::CompletedLevelCount(), 0);
+
+    Press("EQUIP");
+    EXPECT_EQ(PlayerData::CompletedLevelCount(), 1);
+    EXPECT_EQ(PlayerData::EquippedWeaponType(), WeaponTypes::SAWEDSHOTGUN);
+    ASSERT_TRUE(StepUntil([] { return !World::Find<NewWeaponPopupView>(); }));
+    EXPECT_FALSE(IsFilming());
+}
+
+TEST_F(UnlockPopupsTest, AGunPopupWithoutAGunLetsItsOpenerGoOn) {
+    LaunchToLevel();
+    int calls = 0;
+    UiController::OpenWeaponUnlockPopup(WeaponTypes::None, {this, [&] { ++calls; }});
+    StepSeconds(1);
+    EXPECT_EQ(Logged("Player unlocked all weapons"), 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(World::Find<NewWeaponPopupView>());
+}
+
+TEST_F(UnlockPopupsTest, ATicketClaimsAndEquipsTheCharmThatIsDue) {
+    PlayerData::AddSkipAds(1);
+    ReachCharmOffer();
+    EXPECT_TRUE(Shows("ALIEN"));
+    EXPECT_TRUE(Shows("+0"));
+    Press("WatchClaim");
+    AwaitNextLevel();
+    EXPECT_TRUE(CharmController::Instance()->IsUnlocked(1));
+    EXPECT_EQ(PlayerData::EquippedCharmId(), 1);
+}
+
+TEST_F(UnlockPopupsTest, ADeclinedCharmStaysLocked) {
+    ReachCharmOffer();
+    Press("NoThanks");
+    AwaitNextLevel();
+    EXPECT_FALSE(CharmController::Instance()->IsUnlocked(1));
+}
+
+TEST_F(UnlockPopupsTest, ThePartPopupCallsBackOnceWhenItHasGone) {
+    LaunchToLevel();
+    const Ref<GunBehaviour> gun = AssetController::Instance()->GetWeaponPrefab(WeaponTypes::UZI).Instantiate();
+    int calls = 0;
+    const auto open = [&](NewPartPopupController& popup) {
+        popup.Model().NewPart = gun->GetWeaponPart(WeaponPartTypes::Scope, 7);
+        popup.CallbackAction = {this, [&] { ++calls; }};
+        popup.Open();
+    };
+    UiController::OpenNewPartPopup({this, open});
+    ASSERT_TRUE(StepUntil([] { return CanPress("Continue"); }));
+    EXPECT_TRUE(Shows("+7"));
+    EXPECT_TRUE(IsFilming());
+
+    Press("Continue");
+    EXPECT_EQ(calls, 0);
+    StepSeconds(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(IsFilming());
+}
+
+TEST_F(UnlockPopupsTest, TheStageCentresTheLatestObjectAndKeepsNoOther) {
+    LaunchToLevel();
+    const Ref<SceneObject> post = Spawn(R"({"scale": 0, "active": false,
+        "components": {"MeshRenderer": {"model": {"box": 1, "at": [0, 3, 0]}}}})");
+    const Ref<SceneObject> first = RecordingArea::Instance()->Record(*post, 1);
+    const Ref<SceneObject> second = RecordingArea::Instance()->Record(*post, 2);
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_NEAR(second->LocalScale().y, 2, 1e-4);
+    EXPECT_NEAR(second->Get<MeshRenderer>()->WorldBounds().Center().y, Stage().Position().y, 1e-2);
+}
+
+}  // namespace
+}  // namespace game

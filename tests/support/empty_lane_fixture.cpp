@@ -1,0 +1,47 @@
+#include "tests/support/empty_lane_fixture.h"
+
+#include "game/combat/gun/gun_behaviour.h"
+#include "game/runner/player/player_behaviour.h"
+#include "game/shell/flow/scene_controller.h"
+#include "game/shell/hud/ui_controller.h"
+#include "game/shell/state/player_data.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* Levels = R"({ "name": "Levels", "components": { "SceneController": {
+    "skyBoxes": ["skies/lagoon"],
+    "levelList": [{ "repeat": 3, "id": "level${i}", "isTutorial": "=i == 0",
+                    "assetRef": { "extends": "levels/base", "with": { "length": 200 } } }]
+} } })";
+
+}  // namespace
+
+void EmptyLaneTest::LaunchAfter(int completedLevels) {
+    if (completedLevels > 0) SkipLevels(completedLevels);
+    Content::AddFile("services/levels", Levels);
+    StartGame();
+    ASSERT_TRUE(StepUntil([] { return SceneController::LevelRoot() && !UiController::IsLoadingScreenActive(); }));
+}
+
+void EmptyLaneTest::StartRun() {
+    if (PlayerData::FirstLevelPlayed()) {
+        Press("Start");
+    } else {
+        driver->Drag(driver->At(0.3f, 0.7f), driver->At(0.7f, 0.7f), 0.05);
+    }
+    ASSERT_TRUE(StepUntil([] { return Player().CanReceiveHit(); }));
+}
+
+PlayerBehaviour& EmptyLaneTest::Player() {
+    return *World::Find<PlayerBehaviour>();
+}
+
+bool EmptyLaneTest::IsRunning() {
+    const float before = Player().Object().Position().z;
+    StepSeconds(0.1);
+    return Player().Object().Position().z > before && Player().CurrentWeapon()->IsFiring();
+}
+
+}  // namespace game
