@@ -3,6 +3,7 @@
 #include "engine/types.h"
 #include "framework/types.h"
 #include "game/combat/cards/types.h"
+#include "game/combat/enemies/types.h"
 #include "game/combat/gun/types.h"
 #include "game/combat/projectiles/types.h"
 #include "game/combat/roulette/types.h"
@@ -44,6 +45,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterRouletteTypes(types);
     RegisterGunTypes(types);
     RegisterCardTypes(types);
+    RegisterEnemyTypes(types);
     RegisterCollectionTypes(types);
     RegisterPetTypes(types);
     RegisterDeviceTypes(types);
