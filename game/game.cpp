@@ -9,6 +9,7 @@
 #include "game/combat/roulette/types.h"
 #include "game/meta/collections/types.h"
 #include "game/meta/pets/types.h"
+#include "game/meta/progress/types.h"
 #include "game/monetisation/ads/types.h"
 #include "game/runner/ending/types.h"
 #include "game/runner/gates/types.h"
@@ -48,6 +49,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterEnemyTypes(types);
     RegisterCollectionTypes(types);
     RegisterPetTypes(types);
+    RegisterProgressTypes(types);
     RegisterDeviceTypes(types);
     RegisterFlowTypes(types);
     RegisterCoinTypes(types);
