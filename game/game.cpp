@@ -7,6 +7,7 @@
 #include "game/combat/gun/types.h"
 #include "game/combat/projectiles/types.h"
 #include "game/combat/roulette/types.h"
+#include "game/meta/collections/panel/types.h"
 #include "game/meta/collections/types.h"
 #include "game/meta/pets/types.h"
 #include "game/meta/progress/types.h"
@@ -48,6 +49,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterCardTypes(types);
     RegisterEnemyTypes(types);
     RegisterCollectionTypes(types);
+    RegisterCollectionPanelTypes(types);
     RegisterPetTypes(types);
     RegisterProgressTypes(types);
     RegisterDeviceTypes(types);

@@ -17,6 +17,7 @@ class AbilityUnlockPopupViewController;
 class CardsButtonController;
 class GameOverPanelController;
 class InfoPopupController;
+class InventoryPanelController;
 class LevelIndicatorController;
 class LoadingScreenController;
 class MoneyIndicatorController;
@@ -72,6 +73,10 @@ public:
                               Action buttonAction = {}, Action onOpened = {}, Action onClosed = {});
     static void CloseInfoPopup();
 
+    /// The collection of charms, pets and skins.
+    static void OpenInventoryPanel();
+    static void CloseInventoryPanel();
+
     /// In these two the callback fills the model before the popup opens.
     static void OpenAbilitySelectionView(Callback<AbilitySelectionViewController&> onAbilitySelectionViewLoaded);
     static void OpenAbilityUnlockPopupView(Callback<AbilityUnlockPopupViewController&> onViewLoaded);
@@ -125,6 +130,7 @@ private:
     // The latest of each screen that is closed from outside.
     Ref<GameOverPanelController> gameOverPanel;
     Ref<InfoPopupController> _infoPopup;
+    Ref<InventoryPanelController> _inventoryPanel;
     Ref<AbilityUnlockPopupViewController> _abilityUnlockPopupViewController;
 
     bool _uiEnabled = false;

@@ -7,6 +7,7 @@
 #include "game/merge/armory/weapon_inventory_panel_controller.h"
 #include "game/merge/grid/merge_area_controller.h"
 #include "game/meta/collections/charm_controller.h"
+#include "game/meta/collections/panel/inventory_panel_controller.h"
 #include "game/monetisation/ads/qorvid_ads.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
@@ -56,6 +57,8 @@ void TabsViewElement::Initialize() {
                                                                           &Bar::OnWeaponInventoryPanelActiveChanged);
     AbilityCardCollectionPopupView::AbilityCardCollectionPopupActiveChanged.Subscribe(
         this, &Bar::OnAbilityCardCollectionPopupActiveChanged);
+    InventoryPanelController::InventoryPanelActiveChanged.Subscribe(this, &Bar::OnInventoryPanelActiveChanged);
+    InventoryPanelController::CloseButtonClicked.Subscribe(this, &Bar::ReturnToHome);
     WeaponInventoryPanelController::CloseButtonClicked.Subscribe(this, &Bar::ReturnToHome);
     for (const auto& tab : tabs) tab->TabClicked.Subscribe(this, &Bar::OnTabClicked);
 
@@ -72,6 +75,8 @@ void TabsViewElement::Dispose() {
     NewWeaponPopupController::NewWeaponPopupWeaponUnlocked.Unsubscribe(this);
     WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Unsubscribe(this);
     AbilityCardCollectionPopupView::AbilityCardCollectionPopupActiveChanged.Unsubscribe(this);
+    InventoryPanelController::InventoryPanelActiveChanged.Unsubscribe(this);
+    InventoryPanelController::CloseButtonClicked.Unsubscribe(this);
     WeaponInventoryPanelController::CloseButtonClicked.Unsubscribe(this);
     for (const auto& tab : tabs) {
         if (tab) tab->TabClicked.Unsubscribe(this);
@@ -84,6 +89,7 @@ void TabsViewElement::OnTabClicked(TabsViewTabType tabType) {
     if (tabType == _currentTab) return;
     if (tabType != None) CloseCurrentUI();
     switch (tabType) {
+        case Skins: UiController::OpenInventoryPanel(); break;
         default: break;
     }
     ToggleTab(tabType);
@@ -103,6 +109,7 @@ void TabsViewElement::ToggleTab(TabsViewTabType tabType) {
 void TabsViewElement::CloseCurrentUI() {
     // The tab is left first, so that whatever its panel reports while it closes is ignored.
     switch (std::exchange(_currentTab, None)) {
+        case Skins: UiController::CloseInventoryPanel(); break;
         case Cards: CloseCardsPopup(); break;
         default: break;
     }

@@ -13,7 +13,7 @@ protected:
     void LaunchAt(int completedLevels) {
         Restart();
         SkipLevels(completedLevels);
-        LevelProgressIndicatorView::BoxAnimationEnded.Subscribe([this] { ++boxes; });
+        LevelProgressIndicatorView::BoxAnimationEnded.Subscribe(this, [this] { ++boxes; });
         Launch();
         ASSERT_TRUE(StepUntil([] { return Strip().Find("Track")->IsActive(); }));
     }
@@ -55,13 +55,12 @@ TEST_F(ProgressTest, TheMysteryBoxComesOnceEvenIfTheGameIsLeftWhileItPlays) {
     StepSeconds(2);
     EXPECT_EQ(boxes, 1);
 
-    LaunchAt(15);
-    StepSeconds(4);
-    EXPECT_EQ(boxes, 1);
-
-    LaunchAt(25);
-    StepSeconds(4);
-    EXPECT_EQ(boxes, 2);
+    for (int launch = 0; launch < 2; ++launch) {
+        LaunchAt(25);
+        StepSeconds(4);
+        EXPECT_EQ(boxes, 2);
+        EXPECT_TRUE(CanPress("Start"));
+    }
 }
 
 TEST_F(ProgressTest, TheEndPanelFillsTheNextCharmByOneLevel) {
