@@ -29,7 +29,8 @@ void RecordingArea::Describe(Type<RecordingArea>& type) {
 }
 
 void RecordingArea::OnCreate() {
-    renderCam->clear = CameraClear::Depth;
+    // To its transparent background: nothing else wipes the last frame off the texture.
+    renderCam->clear = CameraClear::Color;
     renderCam->Object().SetActive(false);
 }
 
@@ -37,7 +38,8 @@ void RecordingArea::OnEnable() {
     PlayRotationAnimation();
 }
 
-Ref<SceneObject> RecordingArea::Record(const SceneObject& original, float scale, Vec3 offset, float pointLightIntensity) {
+Ref<SceneObject> RecordingArea::Record(const SceneObject& original, float scale, Vec3 offset,
+                                       float pointLightIntensity) {
     ClearRecord();
     renderCam->Object().SetActive(true);
     pointLight->intensity = pointLightIntensity;

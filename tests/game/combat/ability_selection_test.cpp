@@ -7,7 +7,7 @@
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
-#include "tests/support/empty_lane_fixture.h"
+#include "tests/support/game_empty_lane_fixture.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/shell/unlocks/new_part_popup_controller.h"
 #include "game/shell/unlocks/new_weapon_popup_controller.h"
 #include "game/shell/unlocks/recording_area.h"
-#include "tests/support/empty_lane_fixture.h"
+#include "tests/support/game_empty_lane_fixture.h"
 
 namespace game {
 namespace {

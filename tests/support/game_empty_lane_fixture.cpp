@@ -1,4 +1,4 @@
-#include "tests/support/empty_lane_fixture.h"
+#include "tests/support/game_empty_lane_fixture.h"
 
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/runner/player/player_behaviour.h"
