@@ -2,7 +2,6 @@
 
 #include "framework/ui/ui_system.h"
 #include "game/combat/cards/ability_card_collection_element_view.h"
-#include "game/shell/hud/ui_controller.h"
 #include "game/shell/state/asset_controller.h"
 
 namespace game {
@@ -13,7 +12,6 @@ void AbilityCardCollectionPopupViewController::Show(Callback<AbilityCardCollecti
             popup.Model().AbilityDataList.push_back(data);
         }
         popup.Open();
-        game::UiController::Instance()->BringIndicatorsToFront();
         shown(popup);
     };
     UISystem::Mount<AbilityCardCollectionPopupViewController>({&*AssetController::Instance(), open});
@@ -28,19 +26,24 @@ void AbilityCardCollectionPopupView::Describe(Type<AbilityCardCollectionPopupVie
 void AbilityCardCollectionPopupView::Open() {
     if (Opened() || Animating()) return;
     PopupView::Open();
-    AbilityCardCollectionPopupActiveChanged.Raise(true);
+    Announce(true);
 }
 
 void AbilityCardCollectionPopupView::Close() {
     if (!Opened() || Animating()) return;
     PopupView::Close();
     OnClosed({this, [this] { UISystem::Unmount(Controller()); }});
-    AbilityCardCollectionPopupActiveChanged.Raise(false);
+    Announce(false);
 }
 
 void AbilityCardCollectionPopupView::Dispose() {
     PopupView::Dispose();
     for (const auto& card : std::exchange(_cardElements, {})) card->Dispose();
+    Announce(false);
+}
+
+void AbilityCardCollectionPopupView::Announce(bool isActive) {
+    if (std::exchange(_isActive, isActive) != isActive) AbilityCardCollectionPopupActiveChanged.Raise(isActive);
 }
 
 void AbilityCardCollectionPopupView::Bind() {

@@ -25,7 +25,7 @@ public:
 
 class AbilityCardCollectionPopupView : public PopupView<AbilityCardCollectionPopupViewController> {
 public:
-    /// True when it starts to open, false when it starts to close.
+    /// True when it starts to open, false when it starts to close or is unmounted while open.
     static inline StaticEvent<bool> AbilityCardCollectionPopupActiveChanged;
 
     static void Describe(Type<AbilityCardCollectionPopupView>& type);
@@ -37,11 +37,13 @@ public:
 private:
     void Bind() override;
     void Unbind() override {}
+    void Announce(bool isActive);
 
     Template<AbilityCardCollectionElementView> cardElementPrefab;
     Ref<SceneObject> container;
 
     std::vector<Ref<AbilityCardCollectionElementView>> _cardElements;
+    bool _isActive = false;
 };
 
 }  // namespace game

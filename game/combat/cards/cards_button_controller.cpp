@@ -1,6 +1,7 @@
 #include "game/combat/cards/cards_button_controller.h"
 
 #include "game/combat/cards/ability_card_collection_popup_view_controller.h"
+#include "game/merge/armory/weapon_inventory_panel_controller.h"
 #include "game/shell/state/game_config.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/widgets/button_element_controller.h"
@@ -15,6 +16,9 @@ void CardsButtonController::Describe(Type<CardsButtonController>& type) {
 
 void CardsButtonController::Initialize() {
     button->Connect([] { AbilityCardCollectionPopupViewController::Show(); });
+    WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Unsubscribe(this);
+    WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Subscribe(
+        this, &CardsButtonController::OnWeaponInventoryPanelActiveChanged);
 }
 
 void CardsButtonController::Open() {
@@ -30,6 +34,7 @@ void CardsButtonController::Close() {
 
 void CardsButtonController::Dispose() {
     button->Disconnect();
+    WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Unsubscribe(this);
 }
 
 void CardsButtonController::OnWeaponInventoryPanelActiveChanged(bool isActive) {

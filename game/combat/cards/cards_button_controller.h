@@ -17,10 +17,9 @@ public:
     void Close() override;
     void Dispose() override;
 
-    /// It makes way for the weapon inventory.
+private:
     void OnWeaponInventoryPanelActiveChanged(bool isActive);
 
-private:
     Ref<SceneObject> container;
     Ref<ButtonElementController> button;
 };

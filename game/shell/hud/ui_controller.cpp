@@ -78,6 +78,8 @@ void UiController::DoAfterInitialized(Action action) {
 
 void UiController::OnLevelInitialized() {
     ToggleYearBar(false);
+    // The tab bar has a way to the cards of its own.
+    if (PlayerData::CompletedLevelCount() >= PlayerData::TabsActivationLevel()) Dismiss(&UiController::_cardsButton);
     Toggle(_cardsButton, true);
     // The very first level starts with a swipe.
     const bool hasMergePhase = PlayerData::FirstLevelPlayed();

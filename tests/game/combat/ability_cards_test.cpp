@@ -1,4 +1,5 @@
 #include "engine/ui/ui.h"
+#include "framework/ui/ui_system.h"
 #include "game/combat/abilities/weapon_ability_behaviour.h"
 #include "game/combat/cards/ability_card_collection_element_view.h"
 #include "game/combat/cards/ability_card_collection_popup_view_controller.h"
@@ -52,6 +53,16 @@ TEST_F(AbilityCardsTest, ACardSellsItsUpgradeWhileTheMoneyLasts) {
     EXPECT_TRUE(StepUntil([] { return !Popup(); }));
     Press("Start");
     EXPECT_FALSE(CanPress("Cards"));
+}
+
+TEST_F(AbilityCardsTest, ItReportsItsEndAlsoWhenItIsUnmountedWhileOpen) {
+    OpenCollection();
+    std::vector<bool> changes;
+    AbilityCardCollectionPopupView::AbilityCardCollectionPopupActiveChanged.Subscribe(
+        this, [&](bool active) { changes.push_back(active); });
+    UISystem::Unmount(Popup()->Controller());
+    Step();
+    EXPECT_THAT(changes, ElementsAre(false));
 }
 
 TEST_F(AbilityCardsTest, ALockedCardSellsNothing) {
