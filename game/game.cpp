@@ -7,6 +7,7 @@
 #include "game/combat/gun/types.h"
 #include "game/combat/projectiles/types.h"
 #include "game/combat/roulette/types.h"
+#include "game/merge/armory/types.h"
 #include "game/meta/collections/panel/types.h"
 #include "game/meta/collections/types.h"
 #include "game/meta/pets/types.h"
@@ -59,6 +60,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterLevelEndTypes(types);
     RegisterPopupTypes(types);
     RegisterTabTypes(types);
+    RegisterArmoryTypes(types);
     RegisterTutorialTypes(types);
     RegisterUnlockTypes(types);
     RegisterWidgetTypes(types);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "framework/services/singleton.h"
 #include "game/combat/gun/weapon_types.h"
@@ -27,6 +28,8 @@ class SkipAdsIndicatorController;
 class StartButtonController;
 class SwipeToPlayHintElement;
 class YearBarController;
+class UpgradeElementController;
+class WeaponInventoryPanelController;
 
 /// The hub: it owns the HUD, shows the parts of it that suit each phase of a level, and opens the game's screens.
 /// Inside a screen's controller the plain name means that controller's base, so write `game::UiController` there.
@@ -51,6 +54,8 @@ public:
     void ToggleStartButton(bool toggle);
     /// It does not open until the level from which years matter.
     void ToggleYearBar(bool toggle);
+    /// They stay closed until upgrades are on sale.
+    void ToggleUpgradeButtons(bool toggle);
     /// Draws the money and ticket counters above the screens that are mounted now.
     void BringIndicatorsToFront();
 
@@ -68,6 +73,9 @@ public:
     /// The callback fills the model before the panel opens.
     static void OpenGameOverPanel(Callback<GameOverPanelController&> onGameOverPanelLoaded);
     static void CloseGameOverPanel();
+
+    static void OpenWeaponInventoryPopup();
+    static void CloseWeaponInventoryPopup();
 
     static void OpenInfoPopup(std::string header, Asset<Sprite> icon, std::string buttonText, bool showButton,
                               Action buttonAction = {}, Action onOpened = {}, Action onClosed = {});
@@ -116,6 +124,7 @@ private:
     // Authored.
     Ref<SceneObject> inLevelOfferButtonParent;
     Ref<LoadingScreenController> loadingScreen;
+    std::vector<Ref<UpgradeElementController>> upgrades;
     Ref<SwipeToPlayHintElement> swipeToPlayHintElement;
     Ref<YearBarController> yearBar;
 
@@ -129,6 +138,7 @@ private:
 
     // The latest of each screen that is closed from outside.
     Ref<GameOverPanelController> gameOverPanel;
+    Ref<WeaponInventoryPanelController> _armoryPanelController;
     Ref<InfoPopupController> _infoPopup;
     Ref<InventoryPanelController> _inventoryPanel;
     Ref<AbilityUnlockPopupViewController> _abilityUnlockPopupViewController;

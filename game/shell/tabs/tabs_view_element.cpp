@@ -90,6 +90,8 @@ void TabsViewElement::OnTabClicked(TabsViewTabType tabType) {
     if (tabType != None) CloseCurrentUI();
     switch (tabType) {
         case Skins: UiController::OpenInventoryPanel(); break;
+        case Armory: UiController::OpenWeaponInventoryPopup(); break;
+        case Cards: OpenCardsPopup(); break;
         default: break;
     }
     ToggleTab(tabType);
@@ -110,9 +112,15 @@ void TabsViewElement::CloseCurrentUI() {
     // The tab is left first, so that whatever its panel reports while it closes is ignored.
     switch (std::exchange(_currentTab, None)) {
         case Skins: UiController::CloseInventoryPanel(); break;
+        case Armory: UiController::CloseWeaponInventoryPopup(); break;
         case Cards: CloseCardsPopup(); break;
         default: break;
     }
+}
+
+void TabsViewElement::OpenCardsPopup() {
+    const auto keep = [this](AbilityCardCollectionPopupViewController& popup) { _cardsPopup = popup; };
+    AbilityCardCollectionPopupViewController::Show({this, keep});
 }
 
 void TabsViewElement::CloseCardsPopup() {
