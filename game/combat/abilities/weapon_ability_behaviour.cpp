@@ -1,8 +1,14 @@
 #include "game/combat/abilities/weapon_ability_behaviour.h"
 
+#include "game/combat/projectiles/beams/continuous_projectile_behaviour.h"
 #include "game/shell/state/asset_controller.h"
 
 namespace game {
+
+bool WeaponAbilityBehaviour::IsBeam() const {
+    const Template<ProjectileBehaviour>& shot = AbilityStats().BulletPrefab;
+    return _data->isContinuous && shot && shot.Object().Get<ContinuousProjectileBehaviour>();
+}
 
 AbilityRef MakeAbility(AbilityType type, int levelIndex) {
     const AssetController& assets = *AssetController::Instance();

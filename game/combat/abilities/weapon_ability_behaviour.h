@@ -26,6 +26,8 @@ public:
     float Range() const { return AbilityStats().Range + _data->UpgradeBonus(); }
     float Duration() const { return AbilityStats().Duration + _data->UpgradeBonus(); }
 
+    /// True when it is continuous and its shot really is a beam. Any other is fired shot by shot.
+    bool IsBeam() const;
     /// What `RunnerConfig::FireRateMultiplier` becomes when this ability activates.
     float FireRateMultiplier() const { return Type() == AbilityType::Frenzy ? AbilityStats().SpecialEffectValue : 1; }
 

@@ -144,10 +144,7 @@ void GunBehaviour::ToggleAutoFire(bool toggle, float delay) {
 Routine GunBehaviour::KeepFiring(float delay) {
     co_await Seconds(delay);
     while (_isFiring) {
-        // A continuous ability whose shot is no beam fires single shots.
-        const Template<ProjectileBehaviour>& bullet = AbilityStats().BulletPrefab;
-        if (abilityRoulette->ActiveAbility()->AbilityData()->isContinuous && bullet &&
-            bullet.Object().Get<ContinuousProjectileBehaviour>()) {
+        if (abilityRoulette->ActiveAbility()->IsBeam()) {
             co_await HoldBeam();
         } else {
             Fire();
