@@ -11,7 +11,11 @@
 #include "game/meta/collections/panel/types.h"
 #include "game/meta/collections/types.h"
 #include "game/meta/pets/types.h"
+#include "game/meta/leaderboard/types.h"
+#include "game/meta/login/types.h"
 #include "game/meta/progress/types.h"
+#include "game/meta/quests/types.h"
+#include "game/meta/rating/types.h"
 #include "game/monetisation/ads/types.h"
 #include "game/runner/ending/types.h"
 #include "game/runner/gates/types.h"
@@ -53,6 +57,10 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterCollectionPanelTypes(types);
     RegisterPetTypes(types);
     RegisterProgressTypes(types);
+    RegisterQuestTypes(types);
+    RegisterLoginTypes(types);
+    RegisterLeaderboardTypes(types);
+    RegisterRatingTypes(types);
     RegisterDeviceTypes(types);
     RegisterFlowTypes(types);
     RegisterCoinTypes(types);

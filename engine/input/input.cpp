@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t KeyCount = std::size_t(Key::Down) + 1;
-constexpr std::array<std::string_view, KeyCount - std::size_t(Key::Space)> KeyNames{"space", "escape", "return", "left",
+constexpr std::array<std::string_view, KeyCount - std::size_t(Key::Space)> KeyNames{"space", "escape", "return", "left ctrl", "left",
                                                                                     "right", "up",     "down"};
 
 struct Touch {

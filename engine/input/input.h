@@ -10,7 +10,7 @@ namespace engine {
 // clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Space, Escape, Return, Left, Right, Up, Down
+    Space, Escape, Return, LeftCtrl, Left, Right, Up, Down
 };
 // clang-format on
 

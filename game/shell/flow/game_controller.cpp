@@ -7,6 +7,7 @@
 #include "framework/saved/saved.h"
 #include "framework/ui/ui_system.h"
 #include "game/meta/collections/charm_controller.h"
+#include "game/meta/login/login_bonus_controller.h"
 #include "game/monetisation/ads/qorvid_ads.h"
 #include "game/monetisation/analytics/anal_controller.h"
 #include "game/shell/flow/scene_controller.h"
@@ -114,6 +115,7 @@ Routine GameController::Initialize() {
     }
     _isInitialized = true;
     Initialized.Raise(true);
+    LoginBonusController::Initialize();
 
     const Ref<UiController> hub = UiController::Instance();
     hub->InitializeHud();

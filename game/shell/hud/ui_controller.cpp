@@ -55,6 +55,7 @@ void UiController::InitializeHud() {
     Present<MoneyIndicatorController>({.keepAs = &UiController::moneyIndicator});
     Present<LevelIndicatorController>({.keepAs = &UiController::levelIndicator});
     Present<SettingsButtonController>({.keepAs = &UiController::settingsButton});
+    MountSideButtons();
     Present<StartButtonController>({.keepAs = &UiController::_startButton, .open = false});
     UISystem::Mount<SkipAdsIndicatorController>({this, [this](SkipAdsIndicatorController& indicator) {
                                                      _skipAdsIndicator = indicator;
@@ -92,6 +93,7 @@ void UiController::OnRunnerStarted() {
     Toggle(_cardsButton, false);
     ToggleStartButton(false);
     Toggle(swipeToPlayHintElement, false);
+    ToggleSideButtons(false);
 }
 
 void UiController::ToggleHud(bool toggle) {
@@ -101,6 +103,7 @@ void UiController::ToggleHud(bool toggle) {
     ToggleLevelIndicator(toggle);
     ToggleYearBar(toggle);
     ToggleSettingsButton(toggle);
+    ToggleSideButtons(toggle);
     ToggleStartButton(toggle);
     if (inLevelOfferButtonParent) inLevelOfferButtonParent->SetActive(toggle);
 }

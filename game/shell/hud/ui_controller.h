@@ -16,9 +16,11 @@ namespace game {
 class AbilitySelectionViewController;
 class AbilityUnlockPopupViewController;
 class CardsButtonController;
+class DailyQuestsButtonController;
 class GameOverPanelController;
 class InfoPopupController;
 class InventoryPanelController;
+class LeaderboardButtonController;
 class LevelIndicatorController;
 class LoadingScreenController;
 class MoneyIndicatorController;
@@ -84,6 +86,10 @@ public:
     /// The collection of charms, pets and skins.
     static void OpenInventoryPanel();
     static void CloseInventoryPanel();
+    static void OpenDailyQuestPopup();
+    static void OpenLoginBonusPopup();
+    static void OpenLeaderboard();
+    static void OpenRateUsPopup(Action onClosed);
 
     /// In these two the callback fills the model before the popup opens.
     static void OpenAbilitySelectionView(Callback<AbilitySelectionViewController&> onAbilitySelectionViewLoaded);
@@ -116,6 +122,10 @@ private:
     template <class TScreen>
     static void CloseAndDismiss(Ref<TScreen> UiController::*kept);
 
+    /// The buttons of the quests and the leaderboard, which appear at the same level.
+    void MountSideButtons();
+    void ToggleSideButtons(bool toggle);
+
     void OnCreate() override;
     void OnFrame() override;
     void OnLevelInitialized();
@@ -133,6 +143,8 @@ private:
     Ref<LevelIndicatorController> levelIndicator;
     Ref<MoneyIndicatorController> moneyIndicator;
     Ref<SettingsButtonController> settingsButton;
+    Ref<DailyQuestsButtonController> dailyQuestButton;
+    Ref<LeaderboardButtonController> _leaderboardButton;
     Ref<SkipAdsIndicatorController> _skipAdsIndicator;
     Ref<StartButtonController> _startButton;
 

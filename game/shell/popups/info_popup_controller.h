@@ -19,7 +19,7 @@ struct InfoPopupModel {
     Asset<Sprite> Icon;      ///< Hidden when empty.
     std::string ButtonText;  ///< "OKAY" when empty.
     bool ShowButton = false;
-    Action ButtonAction;  ///< The button does not close the popup by itself.
+    Action ButtonAction;  ///< Without one, the button closes the popup.
 };
 
 /// A message box, opened through the hub.

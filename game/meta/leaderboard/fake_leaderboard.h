@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/controls/recycling_list.h"
+#include "game/meta/leaderboard/fake_names.h"
+
+namespace game {
+
+class ConfettiBehaviour;
+class FakeLBCellView;
+class PlayerCellElement;
+
+/// A long list of made-up players, the same at every start, and a climb through it that is only for show.
+class FakeLeaderboard : public Component, public IListSource {
+public:
+    static void Describe(Type<FakeLeaderboard>& type);
+
+    /// Drawn when the list is first shown, and 0 until then. A climb does not change it.
+    static int CurrentPlayerRank();
+    static void SetCurrentPlayerRank(int rank);
+
+    void Initialize();
+    /// Starts the climb.
+    void TweenTest();
+
+    int GetNumberOfCells() const override { return int(_fakeLBData.size()); }
+    float GetCellViewSize(int /*dataIndex*/) const override { return _rowHeight; }
+    Ref<CellView> GetCellView(RecyclingList& list, int dataIndex) override;
+
+private:
+    void OnStart() override { Initialize(); }
+    void BuildRows();
+    void HidePlayersRow();
+    Routine Climb();
+
+    Ref<RecyclingList> _scroller;
+    Ref<PlayerCellElement> _playerCellElement;
+    Template<FakeLBCellView> _cellViewPrefab;
+    Ref<ConfettiBehaviour> _explosionConfetti;
+    float _rowHeight = 0;
+    float _gapHeight = 0;  ///< Of the room that is made for the player after the climb.
+    float _sizeUpDuration = 1;
+    float _sizeUpMultiplier = 1.15f;
+    float _jumpDuration = 4;
+    int _jumpIndexAmountLowThreshold = 20;
+    int _jumpIndexAmountHighThreshold = 25;  ///< Exclusive.
+    float _sizeDownDuration = 1;
+    int _cellOffsetCountOfPlayerCell = -3;  ///< From the player's rank to the index of the top row in view.
+
+    std::vector<FakeLBData> _fakeLBData;
+    RoutineHandle _climb;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/calendar.h"
+#include "game/meta/rewards/reward.h"
+
+namespace game {
+
+/// The login calendar: one reward for each claim, at least 24 hours after the last. Missed days are not lost.
+class LoginBonusController {
+public:
+    /// From now on the popup opens with each level at which a claim is due.
+    static void Initialize();
+    static void Dispose();
+    static void OpenPopup();
+
+    /// The number of claims so far.
+    static int LastClaimedDay();
+    static DateTime GetNextRewardTime();
+    static bool CanClaimReward();
+    static void ClaimReward();
+
+    /// Days count from 1, and go on after the table with money.
+    static Reward GetReward(int day);
+    /// The extra that a few days bring. Logs an error for any other day.
+    static std::optional<Reward> GetCalendarReward(int day);
+
+private:
+    static void OnLevelInitialized();
+};
+
+}  // namespace game
