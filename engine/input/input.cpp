@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t KeyCount = std::size_t(Key::Down) + 1;
-constexpr std::array<std::string_view, KeyCount - std::size_t(Key::Space)> KeyNames{"space", "escape", "return", "left ctrl", "left",
-                                                                                    "right", "up",     "down"};
+constexpr std::array<std::string_view, KeyCount - std::size_t(Key::Space)> KeyNames{
+    "space", "escape", "return", "left ctrl", "left", "right", "up", "down"};
 
 struct Touch {
     enum class Kind { Press, Move, Release, ReleaseAll };

@@ -1,5 +1,6 @@
 #include "game/meta/leaderboard/fake_leaderboard.h"
 
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/helpers/list_extensions.h"
 #include "framework/saved/saved.h"

@@ -7,7 +7,8 @@
 namespace game {
 
 void RegisterLeaderboardTypes(TypeRegistry& types) {
-    types.Add<FakeLeaderboard, FakeLBCellView, PlayerCellElement, LeaderboardButtonController, LeaderboardPopupController, LeaderboardPopupView>();
+    types.Add<FakeLeaderboard, FakeLBCellView, PlayerCellElement, LeaderboardButtonController,
+              LeaderboardPopupController, LeaderboardPopupView>();
 }
 
 }  // namespace game

@@ -215,7 +215,8 @@ void MissionController::OnGroupMissionRewardRequested() {
 
     // Quests whose coins are still in the air would go with the chapter.
     for (const MissionType kind : chapter->groupMissions) {
-        if (const Asset<Mission> mission = GetMission(kind); CanClaimMissionReward(*mission)) OnClaimRequested(*mission);
+        if (const Asset<Mission> mission = GetMission(kind); CanClaimMissionReward(*mission))
+            OnClaimRequested(*mission);
     }
     RewardController::GiveReward(chapter->reward);
     ActivateNextGroupMissions();

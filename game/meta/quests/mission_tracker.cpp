@@ -3,6 +3,7 @@
 #include "game/combat/abilities/weapon_ability_behaviour.h"
 #include "game/combat/enemies/enemy_behaviour.h"
 #include "game/combat/gun/gun_behaviour.h"
+#include "game/merge/armory/weapon_inventory_panel_controller.h"
 #include "game/merge/grid/merge_area_controller.h"
 #include "game/merge/preview/gun_preview_behaviour.h"
 #include "game/meta/pets/pet_controller.h"
@@ -50,6 +51,7 @@ void MissionTracker::ForEachSource(auto visit) {
     visit(GunBehaviour::AbilityActivated,
           [this](GunBehaviour&, const WeaponAbilityBehaviour& ability) { OnAbilityActivated(ability.Type()); });
     visit(PetController::PetUnlocked, count(GetPet));
+    visit(WeaponInventoryPanelView::WeaponEquipRequested, count(ChangeGuns));
 }
 
 void MissionTracker::Initialize() {

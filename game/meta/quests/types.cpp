@@ -11,7 +11,8 @@
 namespace game {
 
 void RegisterQuestTypes(TypeRegistry& types) {
-    types.Add<MissionController, MissionTracker, DailyQuestPopupController, DailyQuestPopupView, DailyQuestsButtonController, MissionNotificationElement, QuestElement, QuestHintElement>();
+    types.Add<MissionController, MissionTracker, DailyQuestPopupController, DailyQuestPopupView,
+              DailyQuestsButtonController, MissionNotificationElement, QuestElement, QuestHintElement>();
 }
 
 }  // namespace game

@@ -29,7 +29,8 @@ void InfoPopupView::Bind() {
     icon->SetSprite(model.Icon);
     button->Object().SetActive(model.ShowButton);
     button->Object().GetInChildren<Text>()->SetText(model.ButtonText.empty() ? "OKAY" : model.ButtonText);
-    button->Clicked.Subscribe(model.ButtonAction ? model.ButtonAction : Action{&Controller(), &InfoPopupController::UnmountPanel});
+    button->Clicked.Subscribe(model.ButtonAction ? model.ButtonAction
+                                                 : Action{&Controller(), &InfoPopupController::UnmountPanel});
 }
 
 void InfoPopupView::Unbind() {

@@ -8,6 +8,7 @@
 #include "game/merge/grid/merge_area_controller.h"
 #include "game/meta/collections/charm_controller.h"
 #include "game/meta/collections/panel/inventory_panel_controller.h"
+#include "game/meta/quests/screens/daily_quest_popup_controller.h"
 #include "game/monetisation/ads/qorvid_ads.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
@@ -60,6 +61,7 @@ void TabsViewElement::Initialize() {
     InventoryPanelController::InventoryPanelActiveChanged.Subscribe(this, &Bar::OnInventoryPanelActiveChanged);
     InventoryPanelController::CloseButtonClicked.Subscribe(this, &Bar::ReturnToHome);
     WeaponInventoryPanelController::CloseButtonClicked.Subscribe(this, &Bar::ReturnToHome);
+    DailyQuestPopupView::Toggled.Subscribe(this, &Bar::OnDailyQuestPopupToggled);
     for (const auto& tab : tabs) tab->TabClicked.Subscribe(this, &Bar::OnTabClicked);
 
     _dailyTimer = StartRoutine(WatchDailyReward());
@@ -78,6 +80,7 @@ void TabsViewElement::Dispose() {
     InventoryPanelController::InventoryPanelActiveChanged.Unsubscribe(this);
     InventoryPanelController::CloseButtonClicked.Unsubscribe(this);
     WeaponInventoryPanelController::CloseButtonClicked.Unsubscribe(this);
+    DailyQuestPopupView::Toggled.Unsubscribe(this);
     for (const auto& tab : tabs) {
         if (tab) tab->TabClicked.Unsubscribe(this);
     }

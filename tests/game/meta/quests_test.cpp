@@ -132,8 +132,8 @@ TEST_F(QuestsTest, EveryChapterIsClaimedByPointerAndNothingComesAfterTheLast) {
 }
 
 TEST_F(QuestsTest, SavedQuestsThatDoNotFitStartTheCurrentChapterAfresh) {
-    for (const char* saved : {"{broken", "[1]", "{}", R"({"Gone":{"progression":1}})", R"({"Defeat5Enemy":{"progression":5}})",
-                              R"({"Complete50Level":{"progression":50}})"}) {
+    for (const char* saved : {"{broken", "[1]", "{}", R"({"Gone":{"progression":1}})",
+                              R"({"Defeat5Enemy":{"progression":5}})", R"({"Complete50Level":{"progression":50}})"}) {
         SCOPED_TRACE(saved);
         Restart();
         Saved::Write("CurrentGroupMissionIndex", 3);
@@ -181,8 +181,14 @@ TEST_F(QuestsTest, TheTrackerCountsEachHappeningForItsCategories) {
         {[] { PlayerData::SetEquippedCharmId(2); }, "EquipCharm 1;"},
         {[] { PlayerData::SetEquippedCharmId(0); }, ""},
         {[] { PetController::Instance()->UnlockPet(1); }, "GetPet 1;"},
-        {[&] { land({Fire, AbilityType::Default, Ice, Fire}); }, ""},
-        {[&] { land({Laser, Fire, Ice}); }, "Use3DifferentAbilities 1;"},
+        {[&] {
+             land({Fire, AbilityType::Default, Ice, Fire});
+         },
+         ""},
+        {[&] {
+             land({Laser, Fire, Ice});
+         },
+         "Use3DifferentAbilities 1;"},
         {[] { LevelBehaviour::Completed.Raise(true, Finish); }, "ReachToEnd 1;CompleteLevel 1;"},
         {[&] { land({Laser}); }, ""},
     };
