@@ -13,7 +13,10 @@ namespace {
 
 class LoginBonusTest : public ShellTest {
 protected:
-    LoginBonusTest() { SkipLevels(3); }
+    LoginBonusTest() {
+        SkipLevels(3);
+        Saved::Delete("LastClaimDate");
+    }
 
     void ComeBack(double hoursAfterFirstDay) {
         Restart();

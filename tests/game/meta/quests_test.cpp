@@ -27,6 +27,11 @@ protected:
     static int Chapter() { return MissionController::CurrentGroupMissionIndex(); }
     static std::string SavedQuests() { return Saved::Read<std::string>("GroupMissionsPersistent"); }
 
+    void Reopen() {
+        Press("Close");
+        StepSeconds(0.35);
+        Press("Quests");
+    }
     /// The lowest button that can be pressed, which is the chapter's once that is finished.
     void TapClaim() {
         ASSERT_TRUE(StepUntil([] { return CanPress("Claim"); }));
@@ -78,9 +83,7 @@ TEST_F(QuestsTest, TheTutorialLeadsToAClaimThatIsPaidOnceThoughThePopupCloses) {
     TapClaim();
     EXPECT_TRUE(MissionController::QuestTutorialCompleted());
 
-    Press("Close");
-    Press("Quests");
-    StepSeconds(0.3);
+    Reopen();
     EXPECT_EQ(PlayerData::PlayerMoney(), money) << "the coins are still under way";
     TapClaim();
     Press("Close");
@@ -96,8 +99,7 @@ TEST_F(QuestsTest, AChapterClaimedTwiceAcrossAClosingPaysAllOfItOnce) {
     const int money = PlayerData::PlayerMoney();
     Press("Quests");
     TapClaim();
-    Press("Close");
-    Press("Quests");
+    Reopen();
     TapClaim();
     Press("Close");
     StepSeconds(3);
