@@ -1,5 +1,6 @@
 // The hub's operations for quests, the login bonus, the leaderboard and the rating prompt.
 
+#include "game/merge/armory/weapon_inventory_panel_controller.h"
 #include "game/meta/leaderboard/leaderboard_screen.h"
 #include "game/meta/login/login_bonus_popup_controller.h"
 #include "game/meta/quests/mission_controller.h"
@@ -17,6 +18,9 @@ void UiController::MountSideButtons() {
                                                   }});
     Present<LeaderboardButtonController>(
         {.keepAs = &UiController::_leaderboardButton, .open = MissionController::AreQuestsShown()});
+    // The armory's page is see-through.
+    WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Subscribe(
+        this, [this](bool open) { ToggleSideButtons(!open && _uiEnabled); });
 }
 
 void UiController::ToggleSideButtons(bool toggle) {
