@@ -20,9 +20,12 @@
 #include "game/runner/ending/types.h"
 #include "game/runner/gates/types.h"
 #include "game/runner/level/types.h"
+#include "game/runner/loot/types.h"
 #include "game/runner/magazines/types.h"
 #include "game/runner/obstacles/types.h"
 #include "game/runner/player/types.h"
+#include "game/runner/props/types.h"
+#include "game/runner/targets/types.h"
 #include "game/runner/years/types.h"
 #include "game/shell/coins/types.h"
 #include "game/shell/device/types.h"
@@ -78,6 +81,9 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterObstacleTypes(types);
     RegisterMagazineTypes(types);
     RegisterYearTypes(types);
+    RegisterLootTypes(types);
+    RegisterTargetTypes(types);
+    RegisterPropTypes(types);
     RegisterEndingTypes(types);
 }
 

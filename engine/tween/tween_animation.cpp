@@ -26,6 +26,7 @@ void AuthoredTween::Play() {
 }
 
 void AuthoredTween::Restart() {
+    _killed = false;
     _tween.Kill();
     _tween = Build().Ease(ease).Delay(delay).Loops(loops, loopType).RealTime(realTime);
     _tween.OnComplete(this, [this] { onComplete(); });
@@ -39,6 +40,7 @@ void AuthoredTween::Pause() {
 
 void AuthoredTween::Kill() {
     autoPlay = false;
+    _killed = true;
     _tween.Kill();
 }
 

@@ -36,6 +36,7 @@ public:
 protected:
     /// Makes the tween, from the placement that the object had when it was first played.
     virtual Tween Build() = 0;
+    bool WasKilled() const { return _killed; }
 
 private:
     void OnStart() override;
@@ -45,6 +46,7 @@ private:
 
     Tween _tween;
     bool _resumeOnEnable = false;
+    bool _killed = false;
 };
 
 /// Moves, turns, scales or punches its object in its parent's space: idle bobbing, spinning and pulsing.
@@ -70,7 +72,8 @@ class TweenPath : public AuthoredTween {
 public:
     static void Describe(Type<TweenPath>& type);
 
-    bool HasTween() const { return !waypoints.empty(); }
+    /// False without waypoints, and from a `Kill` until it is played again.
+    bool HasTween() const { return !waypoints.empty() && !WasKilled(); }
 
     std::vector<Vec3> waypoints;  ///< Offsets from where the object starts, in its parent's space.
     bool closed = false;          ///< Ends by going back to the start.

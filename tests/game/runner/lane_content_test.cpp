@@ -9,6 +9,9 @@
 namespace game {
 namespace {
 
+constexpr const char* PowerTarget =
+    R"({ "children": [{ "extends": "lane/targets/power_target" }, { "extends": "lane/loot/chest" }] })";
+
 std::string GateBehind(const std::string& barricade) {
     return R"({ "extends": "lane/gates/gate", "with": { "health": 8, "barricade": ")" + barricade + R"(" } })";
 }
@@ -17,9 +20,10 @@ class LaneContentTest : public LaneTest {};
 
 TEST_F(LaneContentTest, EveryShotCanHitEveryLaneObject) {
     const std::vector<std::string> targets{
-        "lane/gates/gate",         GateBehind("planks"),   GateBehind("bricks"),
-        GateBehind("chains"),      GateBehind("vault"),    GateBehind("glass"),
-        "lane/magazines/magazine", "lane/shot_multiplier", "lane/block",
+        "lane/gates/gate",   GateBehind("planks"),  GateBehind("bricks"),       GateBehind("chains"),
+        GateBehind("vault"), GateBehind("glass"),   "lane/magazines/magazine",  "lane/shot_multiplier",
+        "lane/block",        "lane/targets/barrel", "lane/targets/year_stacks", "lane/loot/box",
+        PowerTarget,
     };
     constexpr Vec3 WithinReachOfSaws{0, 0, 2.4f};
     StartRun("");
