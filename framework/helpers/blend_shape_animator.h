@@ -1,8 +1,11 @@
 #pragma once
 
-#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/prelude.h"
+
+namespace engine {
+class MeshRenderer;
+}
 
 namespace framework {
 
@@ -11,19 +14,10 @@ class BlendShapeAnimator : public Entity {
 public:
     BlendShapeAnimator(Ref<MeshRenderer> renderer, int index) : _renderer(renderer), _blendShapeIndex(index) {}
 
-    void Set(float value) {
-        _tween.Kill();
-        _tween =
-            tween::Value(this, _value, value, Duration, [this](float weight) { Apply(weight); }).Ease(Ease::OutSine);
-    }
+    void Set(float value);
 
 private:
-    static constexpr float Duration = 0.12f;
-
-    void Apply(float weight) {
-        _value = weight;
-        if (_renderer) _renderer->SetBlendShapeWeight(_blendShapeIndex, weight);
-    }
+    void Apply(float weight);
 
     Ref<MeshRenderer> _renderer;
     int _blendShapeIndex;

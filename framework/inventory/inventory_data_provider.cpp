@@ -47,8 +47,10 @@ std::vector<InventoryContents> InventorySavedSettingsJsonProvider::Load() {
     if (!Saved::Has(Key)) return {};
 
     // Unlike other saved values this is all or nothing, as writing back a part would lose the rest.
+    // The fallback is no JSON, so a value of another type fails the load too.
+    const auto text = Saved::Read<std::string>(Key, "not saved as text");
     ModuleData data;
-    const auto problems = SavedJson::Read(Saved::Read<std::string>(Key, "not saved as text"), data);
+    const auto problems = SavedJson::Read(text, data);
     if (!problems.empty()) throw std::runtime_error(problems.front());
     RequireDistinctIds(data.inventories);
 

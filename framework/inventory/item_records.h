@@ -7,9 +7,7 @@ namespace framework {
 
 /// An authored amount of one item.
 struct ItemQuantity {
-    static void Describe(Type<ItemQuantity>& type) {
-        type.Required("item", &ItemQuantity::item).Required("quantity", &ItemQuantity::quantity);
-    }
+    static void Describe(Type<ItemQuantity>& type);
 
     Asset<ItemDefinition> item;
     int quantity = 0;
@@ -17,11 +15,7 @@ struct ItemQuantity {
 
 /// An item that can be shown, as a picture and in the world.
 struct RepresentableItem : ItemDefinition {
-    static void Describe(Type<RepresentableItem>& type) {
-        type.Base<ItemDefinition>()
-            .Field("thumbnail", &RepresentableItem::Thumbnail)
-            .Field("prefab", &RepresentableItem::Prefab);
-    }
+    static void Describe(Type<RepresentableItem>& type);
 
     Asset<Sprite> Thumbnail;
     Template<> Prefab;

@@ -68,6 +68,7 @@ void Saved::Load(std::string_view key, DateTime& value) {
 }
 
 std::optional<std::string> Saved::FindText(std::string_view key) {
+    // A stored text reads the same with any fallback; a missing key, or one of another type, does not.
     std::string text = Settings().GetString(key);
     if (text.empty() && !Settings().GetString(key, "none").empty()) return std::nullopt;
     return text;

@@ -12,10 +12,6 @@ constexpr float ShakeStrength = 0.1f;
 constexpr int ShakeVibrato = 1;
 constexpr float ShakeRandomness = 45;
 
-Tween FadeOut(Graphic& graphic, float duration) {
-    return tween::Value(graphic, graphic.color.a, 0, duration, [&graphic](float alpha) { graphic.SetAlpha(alpha); });
-}
-
 }  // namespace
 
 void FloatingTextBehaviour::Describe(Type<FloatingTextBehaviour>& type) {
@@ -65,8 +61,8 @@ void FloatingTextBehaviour::Animate(float duration, float targetYValue, bool lat
         .Insert(swellStart, tween::Scale(Object(), SwollenScale, duration / 4))
         .Insert(swellStart,
                 tween::Shake(this, getShake, setShake, Vec3{ShakeStrength}, half, ShakeVibrato, ShakeRandomness))
-        .Insert(swellStart, FadeOut(*iconImage, fadeTime))
-        .Insert(duration - fadeTime, FadeOut(*_textField, fadeTime))
+        .Insert(swellStart, tween::Fade(iconImage, 0, fadeTime))
+        .Insert(duration - fadeTime, tween::Fade(_textField, 0, fadeTime))
         .OnUpdate(this, &FloatingTextBehaviour::Place);
 }
 

@@ -48,7 +48,7 @@ void FakeCursor::OnFrame() {
     if (Input::KeyDown(Key::Space)) {
         _drawn = !_drawn;
         Display::Current().cursorVisible = !_drawn;
-        _cursors.at(currentCursor)->SetActive(_drawn);
+        if (!_cursors.empty()) _cursors[currentCursor]->SetActive(_drawn);
     }
 }
 

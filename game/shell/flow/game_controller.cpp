@@ -105,7 +105,7 @@ Routine GameController::Initialize() {
         _configChecked = true;
         if (available) GameConfig::SetDefaultRemoteConfigs([] { GameConfig::FetchDataAsync(); });
     };
-    Service<platform::RemoteConfig>().CheckDependencies({this, onChecked});
+    GameConfig::RemoteConfigInstance().CheckDependencies({this, onChecked});
     co_await Until([this] { return _configChecked; });
 
     AnalController::Initialize();

@@ -13,22 +13,19 @@ namespace {
 using platform::ConfigValue;
 using platform::FetchStatus;
 
+/// Registered with the service, but the level cycle does not follow it.
 constexpr RemoteValue<const char*> LevelOrderText{
     GameConfig::LevelOrderRemoteKey,
-    "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,3"
-    "8,39,40,41,42,43,44,45,46,47,48,49,50,5152,53,54,55,56,57,58,59,60,61,62,63,64,65,66,67,68,69,70,71,72,73"
-    ",74,75,76,77,78,79,80,81,82,83,84,85,86,87,88,89,90,91,92,93,94,95,96,97,98,99,100101,102,103,104,105,106"
-    ",107,108,109,110,111,112,113,114,115,116,117,118,119"};
+    "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,"
+    "40,41,42,43,44,45,46,47,48,49,50,5152,53,54,55,56,57,58,59,60,61,62,63,64,65,66,67,68,69,70,71,72,73,74,75,76,"
+    "77,78,79,80,81,82,83,84,85,86,87,88,89,90,91,92,93,94,95,96,97,98,99,100101,102,103,104,105,106,107,108,109,"
+    "110,111,112,113,114,115,116,117,118,119"};
 
 /// An entity, so that it can own the callbacks given to the service.
 struct ConfigState : Entity {
     std::optional<std::map<int, float>> powerBoostLevelDict;
 };
 PerWorld<ConfigState> state;
-
-platform::RemoteConfig& RemoteConfigInstance() {
-    return Service<platform::RemoteConfig>();
-}
 
 platform::ConfigValues DefaultsOf(const auto&... values) {
     return {{values.key, ConfigValue{values.defaultValue}}...};
@@ -96,6 +93,10 @@ std::vector<AbilityType> GameConfig::InitialAbilitiesList() {
 const std::map<int, float>& GameConfig::PowerBoostLevelDict() {
     if (!state->powerBoostLevelDict) state->powerBoostLevelDict = ParsePowerBoosts(PowerBoostLevels());
     return *state->powerBoostLevelDict;
+}
+
+platform::RemoteConfig& GameConfig::RemoteConfigInstance() {
+    return Service<platform::RemoteConfig>();
 }
 
 void GameConfig::SetDefaultRemoteConfigs(Action callback) {

@@ -9,8 +9,9 @@
 #include "game/prelude.h"
 
 namespace platform {
+class RemoteConfig;
 struct ConfigUpdate;
-}
+}  // namespace platform
 
 namespace game {
 
@@ -147,6 +148,7 @@ public:
     /// a bad or repeated one is skipped. Built on first use and then kept, whatever is activated later.
     static const std::map<int, float>& PowerBoostLevelDict();
 
+    static platform::RemoteConfig& RemoteConfigInstance();
     /// Hands the service every default and starts to follow its updates. Calls back whether or not that succeeded.
     static void SetDefaultRemoteConfigs(Action callback = {});
     /// Fetches afresh and, on success, asks for the values to be activated. Calls back either way.

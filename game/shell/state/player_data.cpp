@@ -195,7 +195,9 @@ void PlayerData::SetEquippedWeaponType(WeaponTypes value) {
 }
 
 std::vector<WeaponTypes> PlayerData::UnlockedWeapons() {
-    return Saved::Read(key::UnlockedWeapons, std::vector{GameConfig::StartingWeapon});
+    // Also a saved list without one good item leaves the player the starting gun.
+    const auto weapons = Saved::Read<std::vector<WeaponTypes>>(key::UnlockedWeapons);
+    return weapons.empty() ? std::vector{GameConfig::StartingWeapon} : weapons;
 }
 
 void PlayerData::SetUnlockedWeapons(const std::vector<WeaponTypes>& value) {

@@ -98,6 +98,11 @@ TEST_F(PlayerDataTest, TheSkinTableIsFilledUpAroundWhatIsGood) {
                 testing::StartsWith(R"({"None":0,"COLTM1911":0,"SAWEDSHOTGUN":0,"UZI":3,)"));
 }
 
+TEST_F(PlayerDataTest, AGunListWithNothingGoodInItLeavesTheStartingGun) {
+    Saved::Write("UnlockedWeapons", "sling,99");
+    EXPECT_THAT(PlayerData::UnlockedWeapons(), ElementsAre(COLTM1911));
+}
+
 TEST_F(PlayerDataTest, TheNextLockedGunCountsPurchasedOnes) {
     PlayerData::SetUnlockedWeapons({COLTM1911, UZI});
     EXPECT_EQ(PlayerData::NextLockedWeapon(), SAWEDSHOTGUN);
