@@ -8,6 +8,10 @@
 #include "game/combat/projectiles/types.h"
 #include "game/combat/roulette/types.h"
 #include "game/merge/armory/types.h"
+#include "game/merge/grid/types.h"
+#include "game/merge/pieces/types.h"
+#include "game/merge/preview/types.h"
+#include "game/merge/purchase/types.h"
 #include "game/meta/collections/panel/types.h"
 #include "game/meta/collections/types.h"
 #include "game/meta/leaderboard/types.h"
@@ -75,6 +79,10 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterTutorialTypes(types);
     RegisterUnlockTypes(types);
     RegisterWidgetTypes(types);
+    RegisterMergeGridTypes(types);
+    RegisterMergePieceTypes(types);
+    RegisterGunPreviewTypes(types);
+    RegisterPiecePurchaseTypes(types);
     RegisterLevelTypes(types);
     RegisterPlayerTypes(types);
     RegisterGateTypes(types);

@@ -13,7 +13,8 @@ CameraShot Between(const CameraShot& from, const CameraShot& to, float t) {
     Vec3 angles = EulerAngles(from.rotation);
     const Vec3 goal = EulerAngles(to.rotation);
     for (int axis = 0; axis < 3; ++axis) angles[axis] += DeltaAngle(angles[axis], goal[axis]) * t;
-    return {Mix(from.position, to.position, t), Euler(angles), Mix(from.fieldOfView, to.fieldOfView, t)};
+    return {Mix(from.position, to.position, t), Euler(angles), Mix(from.fieldOfView, to.fieldOfView, t),
+            Mix(from.widening, to.widening, t)};
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void CameraBrain::Show(const CameraShot& shot) {
     _shown = shot;
     Object().SetPositionAndRotation(shot.position, shot.rotation);
     if (const auto camera = Object().Get<Camera>()) {
-        const float widening = std::max(minAspect / camera->Aspect(), 1.f);
+        const float widening = Mix(1.f, std::max(minAspect / camera->Aspect(), 1.f), shot.widening);
         camera->fieldOfView = 2 * RadToDeg * std::atan(std::tan(shot.fieldOfView * DegToRad / 2) * widening);
     }
 }

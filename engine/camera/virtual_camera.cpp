@@ -18,7 +18,8 @@ void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Field("follow", &VirtualCamera::follow)
         .Field("lookAt", &VirtualCamera::lookAt)
         .Field("fieldOfView", &VirtualCamera::fieldOfView)
-        .Field("priority", &VirtualCamera::priority);
+        .Field("priority", &VirtualCamera::priority)
+        .Field("keepsHeight", &VirtualCamera::keepsHeight);
 }
 
 Ref<VirtualCamera> VirtualCamera::Foremost() {
@@ -36,7 +37,7 @@ CameraShot VirtualCamera::Film(float deltaTime) {
         object.SetPosition(body->Track(follow->Position(), deltaTime, isNew));
     }
     if (const auto aim = object.Get<LookAtAim>(); aim && lookAt) object.LookAt(lookAt->Position() + aim->offset);
-    return {object.Position(), object.Rotation(), fieldOfView};
+    return {object.Position(), object.Rotation(), fieldOfView, keepsHeight ? 0.f : 1.f};
 }
 
 void VirtualCamera::OnEnable() {

@@ -12,6 +12,7 @@ struct CameraShot {
     Vec3 position{0};
     Quat rotation;
     float fieldOfView = 60;
+    float widening = 1;  ///< How far, from 0 to 1, it opens up on a screen narrower than the brain's `minAspect`.
 };
 
 /// One way to film the scene. The `CameraBrain` shows the enabled one of the highest priority, and among equals the
@@ -30,6 +31,8 @@ public:
     Ref<SceneObject> lookAt;  ///< Needs a `LookAtAim`.
     float fieldOfView = 60;   ///< Vertical, in degrees.
     int priority = 0;
+    /// It sees the same height on every screen, as the canvas does, so that the two stay lined up.
+    bool keepsHeight = false;
 
 private:
     void OnEnable() override;

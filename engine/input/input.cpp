@@ -131,6 +131,10 @@ bool Input::KeyHeld(Key key) {
     return devices->keysHeld[std::size_t(key)];
 }
 
+bool Input::AnyHeld() {
+    return PointerHeld() || devices->keysHeld.any();
+}
+
 int Input::TouchCount() {
     return int(devices->fingers.size());
 }

@@ -35,6 +35,8 @@ public:
 
     static bool KeyDown(Key key);  ///< Went down in this frame.
     static bool KeyHeld(Key key);
+    /// The pointer or any key.
+    static bool AnyHeld();
 
     /// Fingers that are down, the mouse button counting as one. At most one without multi-touch.
     static int TouchCount();

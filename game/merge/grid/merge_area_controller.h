@@ -106,6 +106,8 @@ private:
     Asset<Sound> spawnSound;
     std::vector<Asset<Sound>> mergeSounds;
     std::vector<Asset<Sound>> insertSounds;
+    Asset<Sound> refusalSound;
+    Color refusalColor;  ///< The gun flashes in it.
 
     bool _initialized = false;
 };

@@ -2,6 +2,10 @@
 
 #include "game/prelude.h"
 
+namespace engine {
+class CanvasGroup;
+}
+
 namespace game {
 
 /// The hints of the first visit to the grid, shown one after the other. It ends after the last, or when the run starts.
@@ -23,9 +27,13 @@ private:
     void PlayNextTutorialHint();
     void ShowOnly(int index);
     void Finish();
+    /// The hints lie over the HUD's buttons, and so would lie over a popup too.
+    Routine HideWhileCovered();
 
     std::vector<Ref<SceneObject>> tutorialHints;
+    Ref<CanvasGroup> hintGroup;
 
+    RoutineHandle _coverWatch;
     int _completedTutorialStepCount = -1;  ///< The index of the hint last shown.
 };
 

@@ -30,6 +30,8 @@ public:
     void Init();
     void Dispose();
     Ref<GunBehaviour> PreviewGun() const { return _previewGun; }
+    /// False while a popup covers it or the camera looks elsewhere.
+    bool IsInPlainSight() const;
 
     /// True when a part was raised, and saved.
     bool TryInsertItem(int itemLevel);
@@ -77,11 +79,13 @@ private:
     float desiredBoundSizeXMin = 1.15f;
     float boundSizeYMaxLimitMin = 0.75f;
     Ref<ParticleSystem> gunUpgradeVfx;
+    Color newGunTextColor;
 
     float _desiredBoundSizeX = 1.15f;
     float _boundSizeYMaxLimit = 0.75f;
     Ref<GunBehaviour> _previewGun;
     Tween _flash;
+    Tween _spin;
 };
 
 }  // namespace game

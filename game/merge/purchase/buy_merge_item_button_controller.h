@@ -21,6 +21,8 @@ public:
     void Dispose() override;
 
     void UpdateState();
+    /// The label of the piece that an ad would give.
+    static std::string FreePieceText();
     /// The middle of the button, in pixels.
     Vec2 ScreenPoint() const;
 

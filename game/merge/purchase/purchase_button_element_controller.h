@@ -35,6 +35,7 @@ public:
     Event<bool> PurchaseRequested;
 
 private:
+    void StopListening();
     void OnPressed();
     void OnAdResolved(bool watched);
 
@@ -59,11 +60,12 @@ private:
     Asset<Sprite> priceIcon;
     Asset<Sprite> adIcon;
     Ref<Image> surfaceImage;
-    Ref<Image> shadowImage;
     Color defaultColor;
     Color rewardedColor;
     Color uninteractableColor;
-    Color shadowTint;  ///< Multiplies the face's colour.
+    // The object's name in each mode, which tells a script what a press would cost.
+    std::string defaultName;
+    std::string rewardedName;
 };
 
 }  // namespace game

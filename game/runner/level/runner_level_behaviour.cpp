@@ -7,6 +7,7 @@
 #include "framework/ui/ui_system.h"
 #include "game/combat/abilities/weapon_ability_data.h"
 #include "game/combat/cards/ability_selection_view_element.h"
+#include "game/merge/grid/merge_area_controller.h"
 #include "game/runner/ending/collectible_money_behaviour.h"
 #include "game/runner/ending/end_blocks.h"
 #include "game/runner/ending/high_score_behaviour.h"
@@ -56,6 +57,7 @@ void RunnerLevelBehaviour::Initialize(Action onInitialized) {
     RandomController::Seed();
     RunnerConfig::Clear();
     CameraController::Instance()->Initialize(player->Object());
+    UpdateArmoryAndMergeAreaPos();
 
     const bool isFirstLevel = !PlayerData::FirstLevelPlayed();
     player->Initialize(isFirstLevel ? AbilityRouletteType::TwoSegment : AbilityRouletteType::ThreeSegment,
@@ -68,8 +70,13 @@ void RunnerLevelBehaviour::Initialize(Action onInitialized) {
     }
     SetEndPrize();
     LevelBehaviour::Initialize(std::move(onInitialized));
-    CameraController::Instance()->GetVirtualCamera(CameraType::MergeAreaCamera)->follow = player->Object();
+    CameraController::Instance()->GetVirtualCamera(CameraType::MergeAreaCamera)->follow =
+        MergeAreaController::Instance()->Object();
     BuildEnding();
+}
+
+void RunnerLevelBehaviour::UpdateArmoryAndMergeAreaPos() {
+    MoveAlongLane(MergeAreaController::Instance()->Object(), player->Object().Position().z);
 }
 
 void RunnerLevelBehaviour::Subscribe() {
@@ -103,6 +110,7 @@ void RunnerLevelBehaviour::Dispose() {
     PlayerBehaviour::AbilitySelected.Unsubscribe(this);
     RunnerInputBehaviour::Move.Unsubscribe(this);
     HighScoreBehaviour::Instance()->Dispose();
+    MergeAreaController::Instance()->Dispose();
     player->Dispose();
     LevelBehaviour::Dispose();
 }
@@ -128,6 +136,7 @@ void RunnerLevelBehaviour::AwaitFirstSwipe() {
 }
 
 void RunnerLevelBehaviour::AwaitStartButton() {
+    MergeAreaController::Instance()->Initialize();
     CameraController::Instance()->ChangeCamera(CameraType::MergeAreaCamera, QuickBlendTime, {});
     StartButtonController::Clicked.Once(this, &RunnerLevelBehaviour::OnStartClicked);
 }
@@ -156,6 +165,7 @@ void RunnerLevelBehaviour::GameStart() {
 }
 
 void RunnerLevelBehaviour::OnFollowCameraReached() {
+    MergeAreaController::Instance()->Dispose();
     if (!_isShowingRewardFirstTime || !PlayerData::FirstLevelPlayed()) return StartRunning();
     CameraController::Instance()->ChangeCamera(CameraType::EndRewardCamera, endRewardPlatformParent,
                                                {this, [this] { StartRoutine(LingerOnEndPrize()); }});

@@ -34,6 +34,7 @@ private:
     void Complete(bool isSuccess, LevelCompletionTypes type, Action callback, float delayTime) override;
     void OnLateFrame() override;
 
+    void UpdateArmoryAndMergeAreaPos();
     void Subscribe();
     void AwaitStartButton();
     void AwaitFirstSwipe();

@@ -6,6 +6,7 @@
 #include "framework/inventory/inventory_module.h"
 #include "framework/saved/saved.h"
 #include "framework/ui/ui_system.h"
+#include "game/merge/grid/merge_area_controller.h"
 #include "game/meta/collections/charm_controller.h"
 #include "game/meta/login/login_bonus_controller.h"
 #include "game/monetisation/ads/qorvid_ads.h"
@@ -121,6 +122,9 @@ Routine GameController::Initialize() {
     hub->InitializeHud();
     hub->OpenLoadingScreen();
     hub->DoAfterInitialized({this, &GameController::LoadFirstLevel});
+
+    MergeAreaController::MergeTutorialStarted.Subscribe(this, [] { QorvidAds::ToggleBannerVisibility(false); });
+    MergeAreaController::MergeTutorialEnded.Subscribe(this, [] { QorvidAds::ToggleBannerVisibility(true); });
 }
 
 void GameController::LoadFirstLevel() {

@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "framework/services/coroutine_controller.h"
 #include "game/combat/cards/cards_button_controller.h"
+#include "game/merge/preview/weapon_stats_indicator_element.h"
+#include "game/merge/purchase/buy_merge_item_button_controller.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/runner/years/year_bar_controller.h"
 #include "game/shell/flow/scene_controller.h"
@@ -36,6 +38,7 @@ void UiController::Describe(Type<UiController>& type) {
     type.Field("loadingScreen", &UiController::loadingScreen);
     type.Field("swipeToPlayHintElement", &UiController::swipeToPlayHintElement);
     type.Field("yearBar", &UiController::yearBar);
+    type.Field("weaponStatsIndicatorElement", &UiController::weaponStatsIndicatorElement);
 }
 
 void UiController::OnCreate() {
@@ -57,6 +60,7 @@ void UiController::InitializeHud() {
     Present<SettingsButtonController>({.keepAs = &UiController::settingsButton});
     MountSideButtons();
     Present<StartButtonController>({.keepAs = &UiController::_startButton, .open = false});
+    Present<BuyMergeItemButtonController>({.keepAs = &UiController::_buyMergeItemButton, .open = false});
     UISystem::Mount<SkipAdsIndicatorController>({this, [this](SkipAdsIndicatorController& indicator) {
                                                      _skipAdsIndicator = indicator;
                                                      ToggleSkipAdsIndicator(true);
@@ -86,12 +90,14 @@ void UiController::OnLevelInitialized() {
     const bool hasMergePhase = PlayerData::FirstLevelPlayed();
     if (!hasMergePhase) Toggle(swipeToPlayHintElement, true);
     ToggleStartButton(hasMergePhase);
+    ToggleBuyMergeItemButton(hasMergePhase);
 }
 
 void UiController::OnRunnerStarted() {
     ToggleYearBar(true);
     Toggle(_cardsButton, false);
     ToggleStartButton(false);
+    ToggleBuyMergeItemButton(false);
     Toggle(swipeToPlayHintElement, false);
     ToggleSideButtons(false);
 }
@@ -105,6 +111,7 @@ void UiController::ToggleHud(bool toggle) {
     ToggleSettingsButton(toggle);
     ToggleSideButtons(toggle);
     ToggleStartButton(toggle);
+    ToggleBuyMergeItemButton(toggle);
     if (inLevelOfferButtonParent) inLevelOfferButtonParent->SetActive(toggle);
 }
 
@@ -127,6 +134,10 @@ void UiController::ToggleStartButton(bool toggle) {
 void UiController::ToggleYearBar(bool toggle) {
     if (toggle && PlayerData::CompletedLevelCount() < GameConfig::GunExpBarActivationLevel()) return;
     Toggle(yearBar, toggle);
+}
+
+void UiController::ToggleBuyMergeItemButton(bool toggle) {
+    Toggle(_buyMergeItemButton, toggle);
 }
 
 void UiController::BringIndicatorsToFront() {

@@ -17,6 +17,7 @@ class AbilitySelectionViewController;
 class AbilityUnlockPopupViewController;
 class CardsButtonController;
 class DailyQuestsButtonController;
+class BuyMergeItemButtonController;
 class GameOverPanelController;
 class InfoPopupController;
 class InventoryPanelController;
@@ -32,6 +33,7 @@ class SwipeToPlayHintElement;
 class YearBarController;
 class UpgradeElementController;
 class WeaponInventoryPanelController;
+class WeaponStatsIndicatorElement;
 
 /// The hub: it owns the HUD, shows the parts of it that suit each phase of a level, and opens the game's screens.
 /// Inside a screen's controller the plain name means that controller's base, so write `game::UiController` there.
@@ -58,11 +60,14 @@ public:
     void ToggleYearBar(bool toggle);
     /// They stay closed until upgrades are on sale.
     void ToggleUpgradeButtons(bool toggle);
+    void ToggleBuyMergeItemButton(bool toggle);
     /// Draws the money and ticket counters above the screens that are mounted now.
     void BringIndicatorsToFront();
 
     Ref<MoneyIndicatorController> GetMoneyIndicator() const { return moneyIndicator; }
     Ref<YearBarController> GetYearBar() const { return yearBar; }
+    Ref<BuyMergeItemButtonController> BuyMergeItemButton() const { return _buyMergeItemButton; }
+    Ref<game::WeaponStatsIndicatorElement> WeaponStatsIndicatorElement() const { return weaponStatsIndicatorElement; }
 
     // Screens. Each `Open` mounts a new one, which arrives in a later frame; each `Close` concerns the latest, and does
     // nothing when that is not there. They are defined in the files "screens_*.cpp".
@@ -137,6 +142,7 @@ private:
     std::vector<Ref<UpgradeElementController>> upgrades;
     Ref<SwipeToPlayHintElement> swipeToPlayHintElement;
     Ref<YearBarController> yearBar;
+    Ref<game::WeaponStatsIndicatorElement> weaponStatsIndicatorElement;
 
     // Mounted elements of the HUD.
     Ref<CardsButtonController> _cardsButton;
@@ -147,6 +153,7 @@ private:
     Ref<LeaderboardButtonController> _leaderboardButton;
     Ref<SkipAdsIndicatorController> _skipAdsIndicator;
     Ref<StartButtonController> _startButton;
+    Ref<BuyMergeItemButtonController> _buyMergeItemButton;
 
     // The latest of each screen that is closed from outside.
     Ref<GameOverPanelController> gameOverPanel;

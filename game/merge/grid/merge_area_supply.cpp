@@ -1,0 +1,129 @@
+// Where the grid's pieces come from: purchases, rewards, mystery boxes and the ad offer.
+
+#include "framework/saved/saved.h"
+#include "framework/services/audio.h"
+#include "game/merge/grid/merge_area_controller.h"
+#include "game/merge/grid/merge_slot_behaviour.h"
+#include "game/merge/grid/merge_tutorial.h"
+#include "game/merge/pieces/mystery_merge_item_behaviour.h"
+#include "game/merge/pieces/rewarded_merge_item_behaviour.h"
+#include "game/shell/state/economy_controller.h"
+#include "game/shell/state/factory.h"
+#include "game/shell/state/game_config.h"
+#include "game/shell/state/player_data.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* LastOfferKey = "LastRewardedMergeOfferShowLevel";
+
+// A mystery box hides a piece this many levels above a bought one.
+constexpr int LeastMysteryLead = 3;
+constexpr int MostMysteryLead = 5;
+constexpr int HighestMysteryLevel = 10;
+constexpr float MysteryBurstScale = 0.2f;
+
+}  // namespace
+
+int MergeAreaController::DefaultItemTypeIndex() {
+    const int interval = GameConfig::MergeItemBuyLevelIncreaseIntervalByLevel();
+    const int rises = interval == 0 ? 0 : (PlayerData::CompletedLevelCount() - 1) / interval;
+    return std::max(1, std::min(rises + 1, GameConfig::MergeItemBuyMaxLevel()));
+}
+
+int MergeAreaController::FreeItemLevel() {
+    return SaturatingAdd(DefaultItemTypeIndex(), GameConfig::RewardedMergeItemBuyButtonLevelDif());
+}
+
+int MergeAreaController::LastRewardedMergeOfferShowLevel() {
+    return Saved::Read(LastOfferKey, 0);
+}
+
+void MergeAreaController::SetLastRewardedMergeOfferShowLevel(int value) {
+    Saved::Write(LastOfferKey, value);
+}
+
+void MergeAreaController::OnItemBuyRequested(bool isFree) {
+    EconomyController& economy = *EconomyController::Instance();
+    if (!isFree && !economy.CanBuyMergeItem()) return Log::Error("Cannot afford new item");
+    const auto slot = GetNextEmptySlot();
+    if (!slot) return Log::Error("No empty slots");
+
+    if (!isFree) economy.MergeItemBought();
+    SpawnItemAtSlot(*slot, isFree ? FreeItemLevel() : DefaultItemTypeIndex(), mergeItemPrefab);
+    ItemStatesChanged.Raise(mergeSlots);
+    MergeItemBought.Raise();
+    ReportIfFull();
+    Audio::Instance()->Play(spawnSound);
+    tutorial->CompleteStep("BuyMergeItem");
+}
+
+void MergeAreaController::OnNewSlotBuyRequested() {
+    UpdateLockStatus();
+    ReportIfRoom();
+}
+
+void MergeAreaController::FillBoard(int level) {
+    while (const auto slot = GetNextEmptySlot()) SpawnItemAtSlot(*slot, level, mergeItemPrefab);
+    ItemStatesChanged.Raise(mergeSlots);
+    AllSlotsFilled.Raise();
+}
+
+void MergeAreaController::OnMergePartClaimed(int mergePartLevel) {
+    const auto slot = GetNextEmptySlot();
+    if (!slot) return Log::Error("No empty slots, reward could not claimed");
+    SpawnItemAtSlot(*slot, mergePartLevel, mergeItemPrefab);
+    ItemStatesChanged.Raise(mergeSlots);
+    ReportIfFull();
+}
+
+bool MergeAreaController::SpawnMysteryBox() {
+    const auto slot = GetNextEmptySlot();
+    if (!slot) return false;
+    const int lead = Random::Range(LeastMysteryLead, MostMysteryLead + 1);
+    const auto box =
+        SpawnItemAtSlot(*slot, std::min(DefaultItemTypeIndex() + lead, HighestMysteryLevel), mysteryItemPrefab);
+    box->PopIn();
+
+    const auto burst = Factory::Instance()->InstantiateParticle(mysteryBoxVfx);
+    burst->Object().SetPosition(box->Object().Position());
+    burst->Object().SetLocalScale(MysteryBurstScale);
+    burst->Play();
+
+    ItemStatesChanged.Raise(mergeSlots);
+    return true;
+}
+
+void MergeAreaController::OnBoxAnimationEnded() {
+    if (SpawnMysteryBox()) ReportIfFull();
+}
+
+void MergeAreaController::OnMysteryItemRevealed(MysteryMergeItemBehaviour& box) {
+    if (const auto slot = SlotOf(box)) ReplaceWithOrdinaryPiece(*slot, box.HiddenLevel);
+}
+
+void MergeAreaController::SpawnRewardedOfferIfDue() {
+    const int completed = PlayerData::CompletedLevelCount();
+    const bool isDue =
+        GameConfig::RewardedMergeItemOfferEnabled() &&
+        completed >= GameConfig::RewardedMergeItemOfferFirstShowUpLevel() &&
+        completed - LastRewardedMergeOfferShowLevel() >= GameConfig::RewardedMergeItemOfferShowUpInterval();
+    const auto slot = GetNextEmptySlot();
+    if (!isDue || !slot) return;
+
+    const int level = SaturatingAdd(DefaultItemTypeIndex(), GameConfig::RewardedMergeItemOfferLevelDif());
+    const auto piece = SpawnItemAtSlot(*slot, level, rewardedItemPrefab)->Object().Get<RewardedMergeItemBehaviour>();
+    piece->Resolved.Once(this, &MergeAreaController::OnRwMergeItemResolved);
+    SetLastRewardedMergeOfferShowLevel(completed);
+}
+
+void MergeAreaController::OnRwMergeItemResolved(RewardedMergeItemBehaviour& piece, bool success) {
+    const auto slot = SlotOf(piece);
+    if (!slot) return;
+    if (success) return ReplaceWithOrdinaryPiece(*slot, piece.ItemLevel());
+    slot->Dispose();
+    ReportIfRoom();
+}
+
+}  // namespace game
