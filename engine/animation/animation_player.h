@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/animation/pose.h"
+#include "engine/animation/pose_mixer.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ private:
     const AnimationClip* PlayLayer(Layer& layer, float seconds, float weight);
 
     Asset<AnimatorController> _controller;
-    Pose _pose;
+    PoseMixer _pose;
     std::vector<Value> _values;
     std::vector<Layer> _layers;  ///< The current state is the last.
     std::vector<Gesture> _gestures;

@@ -1,10 +1,10 @@
-#include "engine/animation/pose.h"
+#include "engine/animation/pose_mixer.h"
 
 #include <stdexcept>
 
 namespace engine {
 
-std::size_t Pose::JointOf(SceneObject& object) {
+std::size_t PoseMixer::JointOf(SceneObject& object) {
     for (std::size_t i = 0; i < _joints.size(); ++i) {
         if (_joints[i].object == &object) return i;
     }
@@ -12,7 +12,7 @@ std::size_t Pose::JointOf(SceneObject& object) {
     return _joints.size() - 1;
 }
 
-void Pose::Bind(const AnimationClip& clip, SceneObject& root) {
+void PoseMixer::Bind(const AnimationClip& clip, SceneObject& root) {
     std::vector<std::size_t> joints;
     for (const auto& [name, track] : clip.tracks) {
         const Ref<SceneObject> object = name == "." ? Ref<SceneObject>{root} : root.Find(name);
@@ -25,12 +25,12 @@ void Pose::Bind(const AnimationClip& clip, SceneObject& root) {
     _jointsOfTracks[&clip] = std::move(joints);
 }
 
-void Pose::Hold(SceneObject& object) {
+void PoseMixer::Hold(SceneObject& object) {
     Joint& joint = _joints[JointOf(object)];
     joint.moves = joint.turns = true;
 }
 
-void Pose::Add(const AnimationClip& clip, float time, float weight) {
+void PoseMixer::Add(const AnimationClip& clip, float time, float weight) {
     if (weight <= 0) return;
     auto index = _jointsOfTracks.at(&clip).begin();
     for (const auto& [name, track] : clip.tracks) {
@@ -41,7 +41,7 @@ void Pose::Add(const AnimationClip& clip, float time, float weight) {
     }
 }
 
-void Pose::Apply() {
+void PoseMixer::Apply() {
     for (Joint& joint : _joints) {
         if (SceneObject* object = joint.object.Get()) {
             if (joint.moves) object->SetLocalPosition(joint.restPosition + joint.move);

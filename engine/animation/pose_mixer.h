@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Sums weighted clips, and puts the sum on a figure's objects as a change to their rest pose.
-class Pose {
+class PoseMixer {
 public:
     /// Finds the clip's objects below `root`. Throws when one is missing.
     void Bind(const AnimationClip& clip, SceneObject& root);
