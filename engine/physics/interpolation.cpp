@@ -31,7 +31,7 @@ public:
         });
     }
 
-    Roster<InterpolatedMotion> motions;
+    PhysicsRoster<InterpolatedMotion> motions;
 
 private:
     int _steps = 0;

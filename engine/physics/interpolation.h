@@ -19,7 +19,7 @@ public:
 private:
     friend class Interpolator;
     template <class T>
-    friend class Roster;
+    friend class PhysicsRoster;
 
     struct Placement {
         Vec3 position;

@@ -7,7 +7,7 @@ namespace engine {
 /// The members of a system, who join and leave in constant time. Their order depends only on the order in which
 /// they did so. `T` has a `_rosterIndex`.
 template <class T>
-class Roster {
+class PhysicsRoster {
 public:
     void Add(T& member) {
         member._rosterIndex = _members.size();

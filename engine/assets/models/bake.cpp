@@ -77,7 +77,7 @@ public:
 private:
     void AddShape(const Shape& shape, const Style& inherited, const Placement& group) {
         const Style style = inherited.With(shape);
-        const Solid solid = BuildSolid(shape, style.bevel, style.sides);
+        const SolidMesh solid = BuildSolid(shape, style.bevel, style.sides);
         const Mat4 change = Matrix(shape.morph.value_or(ShapePose{}));
         _morphs = _morphs || shape.morph;
 
@@ -95,7 +95,7 @@ private:
         }
     }
 
-    void AddSolid(const Solid& solid, const Style& style, Color fade, const Placement& placement) {
+    void AddSolid(const SolidMesh& solid, const Style& style, Color fade, const Placement& placement) {
         const Bounds bounds = BoundsOf(solid.positions);
         const Vec3 centre = bounds.Center();
         const Vec3 size = glm::max(bounds.Size(), 1e-6f);

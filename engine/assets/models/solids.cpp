@@ -22,14 +22,14 @@ Vec2 OnCircle(float radians) {
     return {std::cos(radians), std::sin(radians)};
 }
 
-std::uint32_t AddVertex(Solid& solid, Vec3 position, Vec3 normal) {
+std::uint32_t AddVertex(SolidMesh& solid, Vec3 position, Vec3 normal) {
     solid.positions.push_back(position);
     solid.normals.push_back(normal);
     return static_cast<std::uint32_t>(solid.positions.size() - 1);
 }
 
 /// Leaves out triangles without area, such as those at a pole or across a hard corner.
-void AddTriangle(Solid& solid, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+void AddTriangle(SolidMesh& solid, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const Vec3 ab = solid.positions[b] - solid.positions[a];
     const Vec3 ac = solid.positions[c] - solid.positions[a];
     const float longest = std::max(glm::length(ab), glm::length(ac));
@@ -37,7 +37,7 @@ void AddTriangle(Solid& solid, std::uint32_t a, std::uint32_t b, std::uint32_t c
 }
 
 /// Joins all vertices so far, taken as rings of equal length that each run anticlockwise and follow one another in z.
-void JoinRings(Solid& solid, std::size_t ringLength, bool closed) {
+void JoinRings(SolidMesh& solid, std::size_t ringLength, bool closed) {
     const auto length = static_cast<std::uint32_t>(ringLength);
     for (std::uint32_t ring = 0; ring + length < solid.positions.size(); ring += length) {
         for (std::uint32_t i = 0; i < (closed ? length : length - 1); ++i) {
@@ -48,7 +48,7 @@ void JoinRings(Solid& solid, std::size_t ringLength, bool closed) {
     }
 }
 
-void AddCap(Solid& solid, const std::vector<Vec2>& polygon, float z, float facing) {
+void AddCap(SolidMesh& solid, const std::vector<Vec2>& polygon, float z, float facing) {
     const auto first = static_cast<std::uint32_t>(solid.positions.size());
     for (Vec2 point : polygon) AddVertex(solid, {point, z}, {0, 0, facing});
     for (auto [a, b, c] : Triangulate(polygon)) {
@@ -57,13 +57,13 @@ void AddCap(Solid& solid, const std::vector<Vec2>& polygon, float z, float facin
     }
 }
 
-Solid Extrude(std::vector<ContourCorner> corners, float depth, float bevel) {
+SolidMesh Extrude(std::vector<ContourCorner> corners, float depth, float bevel) {
     if (SignedArea(corners) < 0) std::reverse(corners.begin(), corners.end());
     bevel = std::min(bevel, depth * LargestBevel);
     const std::vector<ContourPoint> contour = RoundCorners(corners, bevel, true);
     const float half = depth / 2;
 
-    Solid solid;
+    SolidMesh solid;
     const auto addSideRing = [&](float z) {
         for (const ContourPoint& point : contour) AddVertex(solid, {point.position, z}, {point.normal, 0});
     };
@@ -90,14 +90,14 @@ std::vector<ContourCorner> Rectangle(Vec2 size, float radius) {
     return {{-half, radius}, {{half.x, -half.y}, radius}, {half, radius}, {{-half.x, half.y}, radius}};
 }
 
-Solid Revolve(const std::vector<ContourPoint>& profile, int sides, float arc) {
+SolidMesh Revolve(const std::vector<ContourPoint>& profile, int sides, float arc) {
     const bool closed = arc >= 360;
     const int steps = closed ? sides : std::max(1, static_cast<int>(std::ceil(static_cast<float>(sides) * arc / 360)));
     const int ringLength = closed ? steps : steps + 1;
     // Half a step round, so that a solid of four or eight sides stands square to the axes.
     const float start = closed ? Pi / static_cast<float>(sides) : 0;
 
-    Solid solid;
+    SolidMesh solid;
     for (const ContourPoint& point : profile) {
         for (int i = 0; i < ringLength; ++i) {
             const Vec2 out = OnCircle(start + glm::radians(arc) * Fraction(i, steps));
@@ -137,9 +137,9 @@ std::vector<ContourPoint> Profile(const Shape& shape, const std::vector<ContourC
     return profile;
 }
 
-Solid Sweep(const std::vector<Shape::Numbers>& path, int sides) {
+SolidMesh Sweep(const std::vector<Shape::Numbers>& path, int sides) {
     const auto pointAt = [&](std::size_t i) { return Vec3{path[i][0], path[i][1], path[i][2]}; };
-    Solid solid;
+    SolidMesh solid;
     Vec3 right{0};
     float radius = 0;
     for (std::size_t i = 0; i < path.size(); ++i) {
@@ -184,7 +184,7 @@ Vec3 Along(Axis axis, Vec3 v) {
     return v;
 }
 
-void Taper(Solid& solid, Vec2 taper) {
+void Taper(SolidMesh& solid, Vec2 taper) {
     const auto [low, high] =
         std::minmax_element(solid.positions.begin(), solid.positions.end(), [](Vec3 a, Vec3 b) { return a.z < b.z; });
     const float start = low->z;
@@ -198,7 +198,7 @@ void Taper(Solid& solid, Vec2 taper) {
     }
 }
 
-Solid BuildAlongZ(const Shape& shape, Axis axis, float bevel, int sides) {
+SolidMesh BuildAlongZ(const Shape& shape, Axis axis, float bevel, int sides) {
     if (shape.box) {
         const Vec3 size = Along(axis, *shape.box);
         bevel = std::min(bevel, std::min(size.x, size.y) * LargestBevel);
@@ -209,12 +209,12 @@ Solid BuildAlongZ(const Shape& shape, Axis axis, float bevel, int sides) {
     if (shape.plane) {
         std::vector<Vec2> polygon;
         for (const ContourCorner& corner : Rectangle(*shape.plane, 0)) polygon.push_back(corner.position);
-        Solid solid;
+        SolidMesh solid;
         AddCap(solid, polygon, 0, 1);
         return solid;
     }
 
-    Solid solid = Revolve(Profile(shape, Corners(shape.lathe, 0), bevel, sides), sides, shape.arc);
+    SolidMesh solid = Revolve(Profile(shape, Corners(shape.lathe, 0), bevel, sides), sides, shape.arc);
     if (shape.sphere) {
         const Vec3 radii = Along(axis, *shape.sphere);
         for (Vec3& position : solid.positions) position *= radii;
@@ -225,10 +225,10 @@ Solid BuildAlongZ(const Shape& shape, Axis axis, float bevel, int sides) {
 
 }  // namespace
 
-Solid BuildSolid(const Shape& shape, float bevel, int sides) {
+SolidMesh BuildSolid(const Shape& shape, float bevel, int sides) {
     const bool drawnFromTheFront = !shape.outline.empty() || !shape.tube.empty();
     const Axis axis = shape.axis.value_or(drawnFromTheFront ? Axis::z : Axis::y);
-    Solid solid = BuildAlongZ(shape, axis, bevel, sides);
+    SolidMesh solid = BuildAlongZ(shape, axis, bevel, sides);
     if (solid.triangles.empty()) return {};
 
     if (shape.taper != Vec2{1}) Taper(solid, shape.taper);

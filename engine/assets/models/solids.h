@@ -11,13 +11,13 @@ namespace engine {
 struct Shape;
 
 /// The bare triangles of one solid, before it is placed and painted.
-struct Solid {
+struct SolidMesh {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<std::array<std::uint32_t, 3>> triangles;  ///< Wound as in `MeshData`.
 };
 
 /// The shape's own solid, laid along its axis and tapered. Empty for a shape that is only a group.
-Solid BuildSolid(const Shape& shape, float bevel, int sides);
+SolidMesh BuildSolid(const Shape& shape, float bevel, int sides);
 
 }  // namespace engine

@@ -48,7 +48,7 @@ public:
     void Finish();
 
 private:
-    friend class Roster<Body>;
+    friend class PhysicsRoster<Body>;
 
     bool MustHoldStill() const;
     void Rebuild();

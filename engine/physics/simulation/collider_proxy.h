@@ -56,7 +56,7 @@ public:
     std::vector<ColliderProxy*> overlaps;  ///< Those it has entered and not yet left.
 
 private:
-    friend class Roster<ColliderProxy>;
+    friend class PhysicsRoster<ColliderProxy>;
 
     void Update(Mover mover);
     void Reshape();

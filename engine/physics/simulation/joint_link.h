@@ -30,7 +30,7 @@ public:
     void Wake();
 
 private:
-    friend class Roster<JointLink>;
+    friend class PhysicsRoster<JointLink>;
 
     /// The anchor, with x along the axis, in the world.
     Pose AnchorPose() const;

@@ -23,9 +23,9 @@ public:
     Dynamics dynamics{settings};
     ColliderIndex index;
     TriggerContacts triggers{*this};
-    Roster<ColliderProxy> colliders;
-    Roster<Body> bodies;
-    Roster<JointLink> joints;
+    PhysicsRoster<ColliderProxy> colliders;
+    PhysicsRoster<Body> bodies;
+    PhysicsRoster<JointLink> joints;
     std::uint64_t lastColliderId = 0;
 
 private:
