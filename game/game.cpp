@@ -13,6 +13,7 @@
 #include "game/merge/preview/types.h"
 #include "game/merge/purchase/types.h"
 #include "game/meta/collections/panel/types.h"
+#include "game/merge/upgrades/types.h"
 #include "game/meta/collections/types.h"
 #include "game/meta/leaderboard/types.h"
 #include "game/meta/login/types.h"
@@ -76,6 +77,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterPopupTypes(types);
     RegisterTabTypes(types);
     RegisterArmoryTypes(types);
+    RegisterUpgradeTypes(types);
     RegisterTutorialTypes(types);
     RegisterUnlockTypes(types);
     RegisterWidgetTypes(types);

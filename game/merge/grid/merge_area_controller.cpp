@@ -13,6 +13,7 @@
 #include "game/merge/pieces/mystery_merge_item_behaviour.h"
 #include "game/merge/preview/gun_preview_behaviour.h"
 #include "game/merge/purchase/buy_merge_item_button_controller.h"
+#include "game/merge/upgrades/upgrade_controller.h"
 #include "game/meta/progress/level_progress_indicator_view.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/state/runner_config.h"
@@ -66,6 +67,7 @@ void MergeAreaController::Subscribe() {
     MergeItemDragger::ItemInsertedToGun.Subscribe(this, &Area::OnItemInsertedToGun);
     MergeItemDragger::ItemCannotBeInsertedToGun.Subscribe(this, &Area::OnItemCannotBeInsertedToGun);
     LevelBehaviour::Started.Subscribe(this, [this] { tutorial->OnLevelStarted(); });
+    UpgradeController::NewSlotUpgradePurchased.Subscribe(this, &Area::OnNewSlotBuyRequested);
     RunnerConfig::FillBoardActivated.Subscribe(this, &Area::OnFillBoardActivated);
     LevelProgressIndicatorView::BoxAnimationEnded.Subscribe(this, &Area::OnBoxAnimationEnded);
     MysteryMergeItemBehaviour::Revealed.Subscribe(this, &Area::OnMysteryItemRevealed);
@@ -77,6 +79,7 @@ void MergeAreaController::Unsubscribe() {
     MergeItemDragger::ItemInsertedToGun.Unsubscribe(this);
     MergeItemDragger::ItemCannotBeInsertedToGun.Unsubscribe(this);
     LevelBehaviour::Started.Unsubscribe(this);
+    UpgradeController::NewSlotUpgradePurchased.Unsubscribe(this);
     RunnerConfig::FillBoardActivated.Unsubscribe(this);
     LevelProgressIndicatorView::BoxAnimationEnded.Unsubscribe(this);
     MysteryMergeItemBehaviour::Revealed.Unsubscribe(this);

@@ -5,6 +5,8 @@
 #include "game/combat/cards/cards_button_controller.h"
 #include "game/merge/preview/weapon_stats_indicator_element.h"
 #include "game/merge/purchase/buy_merge_item_button_controller.h"
+#include "game/merge/upgrades/upgrade_controller.h"
+#include "game/merge/upgrades/upgrade_element_controller.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/runner/years/year_bar_controller.h"
 #include "game/shell/flow/scene_controller.h"
@@ -36,12 +38,14 @@ void Toggle(const Ref<TElement>& element, bool open) {
 void UiController::Describe(Type<UiController>& type) {
     type.Field("inLevelOfferButtonParent", &UiController::inLevelOfferButtonParent);
     type.Field("loadingScreen", &UiController::loadingScreen);
+    type.Field("upgrades", &UiController::upgrades);
     type.Field("swipeToPlayHintElement", &UiController::swipeToPlayHintElement);
     type.Field("yearBar", &UiController::yearBar);
     type.Field("weaponStatsIndicatorElement", &UiController::weaponStatsIndicatorElement);
 }
 
 void UiController::OnCreate() {
+    for (const auto& upgrade : upgrades) upgrade->Initialize();
     if (swipeToPlayHintElement) swipeToPlayHintElement->Initialize();
 
     SceneController::LevelInitialized.Subscribe(this, &UiController::OnLevelInitialized);
@@ -89,6 +93,7 @@ void UiController::OnLevelInitialized() {
     // The very first level starts with a swipe.
     const bool hasMergePhase = PlayerData::FirstLevelPlayed();
     if (!hasMergePhase) Toggle(swipeToPlayHintElement, true);
+    ToggleUpgradeButtons(hasMergePhase);
     ToggleStartButton(hasMergePhase);
     ToggleBuyMergeItemButton(hasMergePhase);
 }
@@ -96,6 +101,7 @@ void UiController::OnLevelInitialized() {
 void UiController::OnRunnerStarted() {
     ToggleYearBar(true);
     Toggle(_cardsButton, false);
+    ToggleUpgradeButtons(false);
     ToggleStartButton(false);
     ToggleBuyMergeItemButton(false);
     Toggle(swipeToPlayHintElement, false);
@@ -108,6 +114,7 @@ void UiController::ToggleHud(bool toggle) {
     ToggleSkipAdsIndicator(toggle);
     ToggleLevelIndicator(toggle);
     ToggleYearBar(toggle);
+    ToggleUpgradeButtons(toggle);
     ToggleSettingsButton(toggle);
     ToggleSideButtons(toggle);
     ToggleStartButton(toggle);
@@ -138,6 +145,10 @@ void UiController::ToggleYearBar(bool toggle) {
 
 void UiController::ToggleBuyMergeItemButton(bool toggle) {
     Toggle(_buyMergeItemButton, toggle);
+}
+
+void UiController::ToggleUpgradeButtons(bool toggle) {
+    for (const auto& upgrade : upgrades) Toggle(upgrade, toggle && UpgradeController::IsOnSale());
 }
 
 void UiController::BringIndicatorsToFront() {
