@@ -22,6 +22,12 @@
 #include "game/meta/quests/types.h"
 #include "game/meta/rating/types.h"
 #include "game/monetisation/ads/types.h"
+#include "game/monetisation/offers/buttons/types.h"
+#include "game/monetisation/offers/popups/types.h"
+#include "game/monetisation/offers/types.h"
+#include "game/monetisation/packs/types.h"
+#include "game/monetisation/shop/panel/types.h"
+#include "game/monetisation/shop/types.h"
 #include "game/runner/ending/types.h"
 #include "game/runner/gates/types.h"
 #include "game/runner/level/types.h"
@@ -56,6 +62,12 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterFrameworkTypes(types);
     RegisterStateTypes(types);
     RegisterAdTypes(types);
+    RegisterShopPanelTypes(types);
+    RegisterOfferButtonTypes(types);
+    RegisterOfferPopupTypes(types);
+    RegisterOfferTypes(types);
+    RegisterPackTypes(types);
+    RegisterShopTypes(types);
     RegisterProjectileTypes(types);
     RegisterRouletteTypes(types);
     RegisterGunTypes(types);

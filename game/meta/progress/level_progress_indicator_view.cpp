@@ -6,6 +6,7 @@
 #include "framework/services/coroutine_controller.h"
 #include "game/merge/armory/weapon_inventory_panel_controller.h"
 #include "game/meta/progress/level_progress_slot_element.h"
+#include "game/monetisation/offers/offer_controller.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/hud/ui_controller.h"
@@ -86,11 +87,18 @@ void LevelProgressIndicatorView::OnLevelInitialized() {
     }
 
     CoroutineController::DoAfterFrame({this, [] { UiController::Instance()->ToggleStartButton(false); }});
-    PlayBoxAnimation();
+    const auto offers = OfferController::Instance()->GetOffersToShow(completed);
+    if (_completedAtLeastOneLevel && offers && !offers->empty()) {
+        Log::Info("Offers to show before box animation");
+        OfferController::AllOffersEnded.Subscribe(this, &LevelProgressIndicatorView::PlayBoxAnimation);
+    } else {
+        PlayBoxAnimation();
+    }
     Saved::Write(BoxOwedKey, 1);
 }
 
 void LevelProgressIndicatorView::PlayBoxAnimation() {
+    OfferController::AllOffersEnded.Unsubscribe(this);
     Saved::Write(GivenLevelKey, PlayerData::CompletedLevelCount());
     reward->ScaleUpDown({this, &LevelProgressIndicatorView::PresentBox});
 }

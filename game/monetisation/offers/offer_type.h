@@ -18,4 +18,6 @@ ENGINE_ENUM(OfferType,
     RateUs = 666);
 // clang-format on
 
+ENGINE_ENUM(GunOfferTypes, DoubleGun = 1, TripleGun);
+
 }  // namespace game

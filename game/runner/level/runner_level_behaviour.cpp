@@ -8,6 +8,9 @@
 #include "game/combat/abilities/weapon_ability_data.h"
 #include "game/combat/cards/ability_selection_view_element.h"
 #include "game/merge/grid/merge_area_controller.h"
+#include "game/meta/pets/collectable_pet_behaviour.h"
+#include "game/monetisation/offers/buttons/offer_buttons.h"
+#include "game/monetisation/offers/popups/fever_offer_popup_controller.h"
 #include "game/runner/ending/collectible_money_behaviour.h"
 #include "game/runner/ending/end_blocks.h"
 #include "game/runner/ending/high_score_behaviour.h"
@@ -88,6 +91,8 @@ void RunnerLevelBehaviour::Subscribe() {
     CollectibleMoneyBehaviour::Collected.Subscribe(countInto(_money.loot));
     RunnerConfig::MoneyGateCollected.Subscribe(countInto(_money.gates));
     RunnerConfig::CoinBulletShot.Subscribe(countInto(_money.coinShots));
+    PetOfferButtonElement::OfferButtonPetActivated.Subscribe(this, &RunnerLevelBehaviour::OnOfferButtonPetActivated);
+    CollectablePetBehaviour::PetCollected.Subscribe(this, &RunnerLevelBehaviour::AddPet);
 
     // The first level shows from close by where a pick goes.
     RunnerConfig::AbilitySelectionActivated.Subscribe(this, [this] {
@@ -109,6 +114,9 @@ void RunnerLevelBehaviour::Dispose() {
     RunnerConfig::AbilitySelectionActivated.Unsubscribe(this);
     PlayerBehaviour::AbilitySelected.Unsubscribe(this);
     RunnerInputBehaviour::Move.Unsubscribe(this);
+    PetOfferButtonElement::OfferButtonPetActivated.Unsubscribe(this);
+    CollectablePetBehaviour::PetCollected.Unsubscribe(this);
+    FeverOfferPopupController::FeverOfferCompleted.Unsubscribe(this);
     HighScoreBehaviour::Instance()->Dispose();
     MergeAreaController::Instance()->Dispose();
     player->Dispose();
@@ -161,6 +169,7 @@ void RunnerLevelBehaviour::StartFromMergeArea() {
 void RunnerLevelBehaviour::GameStart() {
     CameraController::Instance()->ChangeCamera(CameraType::FollowCamera, QuickBlendTime,
                                                {this, &RunnerLevelBehaviour::OnFollowCameraReached});
+    AddEquippedPet();
     LevelBehaviour::GameStart();
 }
 
@@ -196,8 +205,10 @@ void RunnerLevelBehaviour::StopRunner() {
 }
 
 void RunnerLevelBehaviour::CompleteLevel(bool isSuccess, LevelCompletionTypes type, Action callback) {
-    if (IsCompleted()) return;
+    if (IsCompleted() || _isFeverOfferOpen) return;
     _money.Report();
+    if (type == LevelCompletionTypes::HittingBreakable && !_feverModeRequested && ShouldShowFeverPopup())
+        return OfferFever();
     LevelBehaviour::CompleteLevel(isSuccess, type, std::move(callback));
 }
 

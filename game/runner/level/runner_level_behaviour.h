@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/combat/abilities/ability_type.h"
+#include "game/meta/collections/pet_type.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/runner/level/money_ledger.h"
 
 namespace game {
 
 class AbilitySelectionViewElement;
+class PetBehaviour;
 class PlayerBehaviour;
 struct WeaponAbilityData;
 
@@ -30,6 +32,11 @@ public:
     /// Stops the runner, hands over the end prize if there is one, and completes the level.
     void OnPlayerFinished(bool success);
 
+    /// Puts a pet on the runner, in place of the one that rides there.
+    void AddPet(PetType petType);
+    /// Whether the runner has got far enough through the end blocks to be offered a blast. Never without the marker.
+    bool ShouldShowFeverPopup() const;
+
 private:
     void Complete(bool isSuccess, LevelCompletionTypes type, Action callback, float delayTime) override;
     void OnLateFrame() override;
@@ -50,6 +57,11 @@ private:
     void OnAbilityUnlockConfirmed(AbilityType type);
     void GrantNextGun();
 
+    void AddEquippedPet();
+    void OnOfferButtonPetActivated();
+    void OfferFever();
+    void OnFeverOfferCompleted(bool accepted);
+
     Ref<PlayerBehaviour> player;
     Ref<SceneObject> endPoint;  ///< Where the record is measured from.
     Ref<SceneObject> endPrizeParent;
@@ -61,7 +73,11 @@ private:
     MoneyLedger _money;
     Asset<WeaponAbilityData> _reward;  ///< Empty when no ability is left to win.
     bool _isShowingRewardFirstTime = false;
-    bool _isUnderWay = false;  ///< From the runner's first step to the finish or the completion.
+    bool _isUnderWay = false;  ///< From the runner's first step to the finish, the completion or the fever offer.
+    Ref<PetBehaviour> _pet;
+    bool _feverModeRequested = false;  ///< The offer is made once in a level.
+    bool _isFeverOfferOpen = false;
+    float _cachedHighScoreForFeverOffer = 0;
 };
 
 }  // namespace game

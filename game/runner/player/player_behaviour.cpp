@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "framework/services/floating_text.h"
 #include "game/combat/gun/gun_behaviour.h"
+#include "game/meta/pets/pet_behaviour.h"
 #include "game/runner/ending/collectible_money_behaviour.h"
 #include "game/runner/obstacles/conveyor_behaviour.h"
 #include "game/runner/player/collectable.h"
@@ -50,6 +51,7 @@ void PlayerBehaviour::Initialize(AbilityRouletteType rouletteType, bool isPlayin
     RunnerConfig::TripleShootActivated.Subscribe(this, [this] { RequestClones(2); });
     RunnerConfig::AbilitySelectionActivated.Subscribe(this, &PlayerBehaviour::OnAbilitySelectionActivated);
     RunnerConfig::SpinAnimationActivated.Subscribe(this, &PlayerBehaviour::Celebrate);
+    PetBehaviour::MiniHelperSpawned.Subscribe(this, [this](Ref<PetBehaviour> pet) { _pet = pet; });
     ConveyorBehaviour::Enter.Subscribe(this, &PlayerBehaviour::AddConveyorPush);
     ConveyorBehaviour::Exit.Subscribe(this, [this](int direction) { AddConveyorPush(-direction); });
 }
@@ -69,6 +71,7 @@ void PlayerBehaviour::Dispose() {
     RunnerConfig::SpinAnimationActivated.Unsubscribe(this);
     ConveyorBehaviour::Enter.Unsubscribe(this);
     ConveyorBehaviour::Exit.Unsubscribe(this);
+    PetBehaviour::MiniHelperSpawned.Unsubscribe(this);
     YearItemData::CurrentYearItem().Unsubscribe(this);
     for (const Ref<GunBehaviour>& gun : AllGuns()) gun->Dispose();
     _waitingMultipleGunCount = 0;

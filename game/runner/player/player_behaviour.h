@@ -17,6 +17,7 @@ class ParticleSystem;
 namespace game {
 
 class GunBehaviour;
+class PetBehaviour;
 class RunnerMovementBehaviour;
 class WeaponAbilityBehaviour;
 
@@ -60,6 +61,7 @@ public:
     AbilityList Abilities() const;
     /// Brings the number of clones up to `count`; it never removes any.
     void AddClone(int count);
+    /// The pet follows, without the delay.
     void ToggleShooting(bool toggle, float delay = 0);
     /// Spins the guns once while they grow to full size, or shrink to nothing.
     void PlaySwitchWeaponAnim(bool toggle, float delay = 0, Action callback = {});
@@ -90,13 +92,14 @@ private:
     std::vector<AbilityType> initialAbilities;
     Ref<SceneObject> weaponParent;
 
-    int _waitingMultipleGunCount = 0;  ///< Clones that were granted before there was a gun.
-    int _conveyorSpeedMod = 0;         ///< The sum of the directions of the belts that it stands on.
+    int _waitingMultipleGunCount = 0;     ///< Clones that were granted before there was a gun.
+    int _conveyorSpeedMod = 0;            ///< The sum of the directions of the belts that it stands on.
     std::vector<int> _waitingSelections;  ///< The points of the open choice, and of those granted since it opened.
     bool _isRunning = false;
     bool _isPlayingTutorial = false;
     Ref<GunBehaviour> _currentWeapon;
     std::vector<Ref<GunBehaviour>> _cloneWeapons;
+    Ref<PetBehaviour> _pet;
     AbilityRouletteType _abilityRouletteType = AbilityRouletteType::TwoSegment;
     WeaponTypes _levelStartWeaponType = WeaponTypes::None;
 };

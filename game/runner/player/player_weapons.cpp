@@ -7,6 +7,7 @@
 #include "game/combat/gun/parts/weapon_part_behaviour.h"
 #include "game/combat/roulette/weapon_ability_roulette_behaviour.h"
 #include "game/meta/collections/skin_controller.h"
+#include "game/meta/pets/pet_behaviour.h"
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/state/asset_controller.h"
 #include "game/shell/state/year_item_data.h"
@@ -148,6 +149,7 @@ void PlayerBehaviour::LineUp() {
 
 void PlayerBehaviour::ToggleShooting(bool toggle, float delay) {
     for (const Ref<GunBehaviour>& gun : AllGuns()) gun->ToggleAutoFire(toggle, delay);
+    if (_pet) _pet->ToggleFire(toggle);
 }
 
 void PlayerBehaviour::DropWeapons() {

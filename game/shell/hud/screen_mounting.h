@@ -16,7 +16,6 @@ void UiController::Present(Arrival<TScreen> arrival) {
             arrival.prepare(screen);
             screen.Initialize();
         }
-        if (arrival.open) screen.Open();
 
         const Action awaitClosing{&screen, [&screen, onClosed = arrival.onClosed] { screen.OnClosed(onClosed); }};
         if constexpr (requires { screen.View(); }) {
@@ -25,6 +24,8 @@ void UiController::Present(Arrival<TScreen> arrival) {
         } else {
             awaitClosing();
         }
+        // Last, because a screen may close while it opens.
+        if (arrival.open) screen.Open();
     };
     UISystem::Mount<TScreen>({hub, arrived});
 }

@@ -7,6 +7,7 @@
 #include "game/merge/purchase/buy_merge_item_button_controller.h"
 #include "game/merge/upgrades/upgrade_controller.h"
 #include "game/merge/upgrades/upgrade_element_controller.h"
+#include "game/monetisation/packs/no_ads_buy_element.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/runner/years/year_bar_controller.h"
 #include "game/shell/flow/scene_controller.h"
@@ -39,6 +40,7 @@ void UiController::Describe(Type<UiController>& type) {
     type.Field("inLevelOfferButtonParent", &UiController::inLevelOfferButtonParent);
     type.Field("loadingScreen", &UiController::loadingScreen);
     type.Field("upgrades", &UiController::upgrades);
+    type.Field("noAdsBuyElement", &UiController::noAdsBuyElement);
     type.Field("swipeToPlayHintElement", &UiController::swipeToPlayHintElement);
     type.Field("yearBar", &UiController::yearBar);
     type.Field("weaponStatsIndicatorElement", &UiController::weaponStatsIndicatorElement);
@@ -119,6 +121,7 @@ void UiController::ToggleHud(bool toggle) {
     ToggleSideButtons(toggle);
     ToggleStartButton(toggle);
     ToggleBuyMergeItemButton(toggle);
+    if (noAdsBuyElement) noAdsBuyElement->Object().SetActive(toggle);
     if (inLevelOfferButtonParent) inLevelOfferButtonParent->SetActive(toggle);
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/services/singleton.h"
 #include "game/combat/gun/weapon_types.h"
+#include "game/monetisation/offers/offer_type.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -26,7 +27,9 @@ class LevelIndicatorController;
 class LoadingScreenController;
 class MoneyIndicatorController;
 class NewPartPopupController;
+class NoAdsBuyElement;
 class SettingsButtonController;
+class ShopPanelController;
 class SkipAdsIndicatorController;
 class StartButtonController;
 class SwipeToPlayHintElement;
@@ -96,6 +99,19 @@ public:
     static void OpenLeaderboard();
     static void OpenRateUsPopup(Action onClosed);
 
+    static void OpenShopPanel();
+    static void CloseShopPanel();
+
+    /// The offers unmount themselves, and then `onClosed` has run once.
+    static void OpenIAPOfferPopup(OfferType iapOffer, Action onClosed);
+    static void OpenMultipleGunPopup(GunOfferTypes type, Action onClosed);
+    static void OpenPetOfferPopup(Action onClosed);
+    static void OpenFillBoardOfferPopup(int gearLevel, Action onClosed);
+    static void OpenSkillGateOfferPopup(Action onClosed);
+    static void OpenDoubleSidedMagazineOfferPopup(Action onClosed);
+    static void OpenLootIncomeIncreaseOfferPopup(float incomeMultiplier, Action onClosed);
+    static void OpenFeverPopup();
+
     /// In these two the callback fills the model before the popup opens.
     static void OpenAbilitySelectionView(Callback<AbilitySelectionViewController&> onAbilitySelectionViewLoaded);
     static void OpenAbilityUnlockPopupView(Callback<AbilityUnlockPopupViewController&> onViewLoaded);
@@ -140,6 +156,7 @@ private:
     Ref<SceneObject> inLevelOfferButtonParent;
     Ref<LoadingScreenController> loadingScreen;
     std::vector<Ref<UpgradeElementController>> upgrades;
+    Ref<NoAdsBuyElement> noAdsBuyElement;
     Ref<SwipeToPlayHintElement> swipeToPlayHintElement;
     Ref<YearBarController> yearBar;
     Ref<game::WeaponStatsIndicatorElement> weaponStatsIndicatorElement;
@@ -160,6 +177,7 @@ private:
     Ref<WeaponInventoryPanelController> _armoryPanelController;
     Ref<InfoPopupController> _infoPopup;
     Ref<InventoryPanelController> _inventoryPanel;
+    Ref<ShopPanelController> _shopPanelController;
     Ref<AbilityUnlockPopupViewController> _abilityUnlockPopupViewController;
 
     bool _uiEnabled = false;

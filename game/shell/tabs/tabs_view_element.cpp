@@ -10,6 +10,7 @@
 #include "game/meta/collections/panel/inventory_panel_controller.h"
 #include "game/meta/quests/screens/daily_quest_popup_controller.h"
 #include "game/monetisation/ads/qorvid_ads.h"
+#include "game/monetisation/shop/panel/shop_panel_controller.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/hud/ui_controller.h"
@@ -62,6 +63,7 @@ void TabsViewElement::Initialize() {
     InventoryPanelController::CloseButtonClicked.Subscribe(this, &Bar::ReturnToHome);
     WeaponInventoryPanelController::CloseButtonClicked.Subscribe(this, &Bar::ReturnToHome);
     DailyQuestPopupView::Toggled.Subscribe(this, &Bar::OnDailyQuestPopupToggled);
+    ShopPanelController::CloseButtonClicked.Subscribe(this, &Bar::ReturnToHome);
     for (const auto& tab : tabs) tab->TabClicked.Subscribe(this, &Bar::OnTabClicked);
 
     _dailyTimer = StartRoutine(WatchDailyReward());
@@ -81,6 +83,7 @@ void TabsViewElement::Dispose() {
     InventoryPanelController::CloseButtonClicked.Unsubscribe(this);
     WeaponInventoryPanelController::CloseButtonClicked.Unsubscribe(this);
     DailyQuestPopupView::Toggled.Unsubscribe(this);
+    ShopPanelController::CloseButtonClicked.Unsubscribe(this);
     for (const auto& tab : tabs) {
         if (tab) tab->TabClicked.Unsubscribe(this);
     }
@@ -95,6 +98,7 @@ void TabsViewElement::OnTabClicked(TabsViewTabType tabType) {
         case Skins: UiController::OpenInventoryPanel(); break;
         case Armory: UiController::OpenWeaponInventoryPopup(); break;
         case Cards: OpenCardsPopup(); break;
+        case Shop: UiController::OpenShopPanel(); break;
         default: break;
     }
     ToggleTab(tabType);
@@ -116,6 +120,7 @@ void TabsViewElement::CloseCurrentUI() {
     switch (std::exchange(_currentTab, None)) {
         case Skins: UiController::CloseInventoryPanel(); break;
         case Armory: UiController::CloseWeaponInventoryPopup(); break;
+        case Shop: UiController::CloseShopPanel(); break;
         case Cards: CloseCardsPopup(); break;
         default: break;
     }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/assets/type.h"
+
+namespace game {
+
+void RegisterPackTypes(engine::TypeRegistry& types);
+
+}  // namespace game

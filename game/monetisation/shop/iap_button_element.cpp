@@ -1,0 +1,51 @@
+#include "game/monetisation/shop/iap_button_element.h"
+
+#include "engine/ui/ui.h"
+#include "framework/services/audio.h"
+#include "framework/services/vibrator.h"
+#include "game/monetisation/shop/iap_container.h"
+#include "game/monetisation/shop/iap_controller.h"
+
+namespace game {
+
+void IAPButtonElement::Describe(Type<IAPButtonElement>& type) {
+    type.Field("button", &IAPButtonElement::button, ".")
+        .Field("label", &IAPButtonElement::label, "Label")
+        .Field("blackenImage", &IAPButtonElement::blackenImage, "Blacken")
+        .Field("clickAudioSource", &IAPButtonElement::clickAudioSource, ".")
+        .Action("OnIAPButtonClicked", &IAPButtonElement::OnIAPButtonClicked);
+}
+
+void IAPButtonElement::ShowOffer(OfferType offer) {
+    if (_isPurchased || IAPController::IsOwned(offer)) return SetPurchased();
+    if (const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(offer))
+        label->SetText(bundle->Price);
+}
+
+void IAPButtonElement::SetInteractable(bool interactable, bool bypassPurchasedCheck) {
+    if (_isPurchased && !bypassPurchasedCheck) return;
+    button->SetInteractable(interactable);
+    blackenImage->SetActive(!interactable);
+}
+
+void IAPButtonElement::SetPurchased() {
+    label->SetText("PURCHASED");
+    SetInteractable(false, true);
+    _isPurchased = true;
+}
+
+void IAPButtonElement::OnIAPButtonClicked() {
+    if (_isPurchased) return;
+    Audio::Instance()->Play(clickAudioSource);
+    Vibrator::Light();
+    SetInteractable(false);
+    IAPController::RequestEnded.Once(this, &IAPButtonElement::OnRequestEnded);
+    Clicked.Raise();
+}
+
+void IAPButtonElement::OnRequestEnded() {
+    Vibrator::Success();
+    SetInteractable(true);
+}
+
+}  // namespace game

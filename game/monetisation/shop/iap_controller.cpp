@@ -1,0 +1,117 @@
+#include "game/monetisation/shop/iap_controller.h"
+
+#include <algorithm>
+
+#include "framework/saved/saved.h"
+#include "game/monetisation/analytics/anal_controller.h"
+#include "game/monetisation/shop/iap_container.h"
+#include "game/shell/state/player_data.h"
+#include "platform/store/store.h"
+
+namespace game {
+
+namespace {
+
+using Item = IAPItemType;
+
+constexpr const char* ObtainedOffersKey = "ObtainedOffers";
+constexpr const char* AnalyticsItemType = "IAP";
+constexpr TimeSpan TimedNoAds = TimeSpan::FromHours(24);
+
+constexpr std::pair<Item, int> Tickets[] = {{Item::SkipAds5, 5},     {Item::SkipAds10, 10},   {Item::SkipAds60, 60},
+                                            {Item::SkipAds100, 100}, {Item::SkipAds250, 250}, {Item::SkipAds500, 500}};
+constexpr std::pair<Item, int> Money[] = {{Item::SoftCurrency2500, 2500},   {Item::SoftCurrency7500, 7500},
+                                          {Item::SoftCurrency15k, 15000},   {Item::SoftCurrency30k, 30000},
+                                          {Item::SoftCurrency100k, 100000}, {Item::SoftCurrency250k, 250000}};
+constexpr std::pair<Item, WeaponTypes> Guns[] = {
+    {Item::Colt1911, WeaponTypes::COLTM1911},
+    {Item::Uzi, WeaponTypes::UZI},
+    {Item::SawedShotgun, WeaponTypes::SAWEDSHOTGUN},
+    {Item::KrissVector, WeaponTypes::KRISSVECTOR},
+    {Item::Tar21, WeaponTypes::TAR21},
+    {Item::Famas, WeaponTypes::FAMAS},
+    {Item::BenelliM4, WeaponTypes::BENELLIM4},
+    {Item::Ak74, WeaponTypes::AK74},
+    {Item::Spas12, WeaponTypes::SPAS12},
+    {Item::M4, WeaponTypes::M4},
+    {Item::SvdDragunov, WeaponTypes::SVDDRAGUNOV},
+    {Item::ScarH, WeaponTypes::SCARH},
+    {Item::M249, WeaponTypes::M249},
+    {Item::Minigun, WeaponTypes::MINIGUN},
+};
+
+/// Zero for an item that the table lacks.
+template <class T, std::size_t Size>
+T ValueOf(Item item, const std::pair<Item, T> (&table)[Size]) {
+    for (const auto& [key, value] : table) {
+        if (key == item) return value;
+    }
+    return T{};
+}
+
+std::vector<OfferType> ObtainedOffers() {
+    return Saved::Read<std::vector<OfferType>>(ObtainedOffersKey);
+}
+
+void GiveGun(WeaponTypes gun, bool equip) {
+    std::vector<WeaponTypes> purchased = PlayerData::PurchasedWeapons();
+    if (std::count(purchased.begin(), purchased.end(), gun) > 0) return;
+    purchased.push_back(gun);
+    PlayerData::SetPurchasedWeapons(purchased);
+    if (equip) PlayerData::SetEquippedWeaponType(gun);
+}
+
+void Grant(OfferType offer, const IAPBundleContent& bundle) {
+    if (bundle.IsNonConsumable) {
+        std::vector<OfferType> obtained = ObtainedOffers();
+        obtained.push_back(offer);
+        Saved::Write(ObtainedOffersKey, obtained);
+    }
+    for (const Item item : bundle.Content) IAPController::GiveReward(item, true);
+    Saved::Flush();
+}
+
+}  // namespace
+
+void IAPController::Request(OfferType offer) {
+    const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(offer);
+    if (!bundle || IsOwned(offer)) return RequestEnded.Raise(offer, false);
+
+    const auto answered = [offer, content = *bundle](platform::PurchaseResult result) {
+        const bool obtained = result == platform::PurchaseResult::Purchased;
+        if (obtained) Grant(offer, content);
+        RequestEnded.Raise(offer, obtained);
+    };
+    Service<platform::Store>().Purchase({EnumName(offer), bundle->HeaderTitle}, {this, answered});
+}
+
+bool IAPController::IsOwned(OfferType offer) {
+    const std::vector<OfferType> obtained = ObtainedOffers();
+    return std::count(obtained.begin(), obtained.end(), offer) > 0;
+}
+
+WeaponTypes IAPController::GunOf(IAPItemType itemType) {
+    return ValueOf(itemType, Guns);
+}
+
+void IAPController::GiveReward(IAPItemType itemType, bool equip) {
+    if (const int tickets = ValueOf(itemType, Tickets)) {
+        PlayerData::AddSkipAds(tickets);
+        AnalController::ReportSkipAdGain(tickets, AnalyticsItemType, EnumName(itemType));
+    } else if (const int money = ValueOf(itemType, Money)) {
+        PlayerData::AddMoney(money);
+        AnalController::ReportMoneyGain(money, AnalyticsItemType, EnumName(itemType));
+    } else if (const WeaponTypes gun = GunOf(itemType); gun != WeaponTypes::None) {
+        GiveGun(gun, equip);
+    } else if (itemType == Item::DoubleGunPermanent) {
+        PlayerData::SetPermanentDoubleGun(true);
+    } else if (itemType == Item::SkipAdsPermanent) {
+        PlayerData::SetPermanentSkipAdEnabled(true);
+    } else if (itemType == Item::NoAds) {
+        PlayerData::SetNoAdsForever(true);
+    } else if (itemType == Item::NoAds24Hours) {
+        PlayerData::SetNoAds24HoursEndTime(std::max(Calendar::Now(), PlayerData::NoAds24HoursEndTime()) + TimedNoAds);
+    }
+}
+
+}  // namespace game
