@@ -9,6 +9,7 @@
 #include "game/meta/collections/charm_controller.h"
 #include "game/meta/collections/panel/inventory_panel_controller.h"
 #include "game/meta/quests/screens/daily_quest_popup_controller.h"
+#include "game/meta/progress/daily_reward_element.h"
 #include "game/monetisation/ads/qorvid_ads.h"
 #include "game/monetisation/shop/panel/shop_panel_controller.h"
 #include "game/runner/level/level_behaviour.h"
@@ -190,7 +191,7 @@ Routine TabsViewElement::FollowBanner() {
 }
 
 bool TabsViewElement::CanClaimDailyReward() {
-    return Calendar::Now() - PlayerData::DailyLastClaimedTime() > TimeSpan::FromDays(1);
+    return DailyRewardElement::CanClaim();
 }
 
 TabElement& TabsViewElement::Tab(TabsViewTabType tabType) const {

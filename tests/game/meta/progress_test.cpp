@@ -63,6 +63,19 @@ TEST_F(ProgressTest, TheMysteryBoxComesOnceEvenIfTheGameIsLeftWhileItPlays) {
     }
 }
 
+TEST_F(ProgressTest, TheMysteryBoxWaitsForTheOffersOfItsLevel) {
+    LaunchAt(4);
+    Press("Start");
+    Press("EndLevel");
+    Press("NoThanks");
+    ASSERT_TRUE(StepUntil([] { return Shows("STARTER PACK"); }));
+    StepSeconds(5);
+    EXPECT_EQ(boxes, 0);
+
+    Press("NoThanks");
+    EXPECT_TRUE(StepUntil([this] { return boxes == 1 && CanPress("Start"); }));
+}
+
 TEST_F(ProgressTest, TheEndPanelFillsTheNextCharmByOneLevel) {
     LaunchAt(1);
     Press("Start");
