@@ -1,6 +1,7 @@
 #include "tests/support/game_empty_lane_fixture.h"
 
 #include "game/combat/gun/gun_behaviour.h"
+#include "game/merge/grid/merge_tutorial.h"
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/hud/ui_controller.h"
@@ -19,7 +20,10 @@ constexpr const char* Levels = R"({ "name": "Levels", "components": { "SceneCont
 }  // namespace
 
 void EmptyLaneTest::LaunchAfter(int completedLevels) {
-    if (completedLevels > 0) SkipLevels(completedLevels);
+    if (completedLevels > 0) {
+        SkipLevels(completedLevels);
+        MergeTutorial::SetMergeTutorialCompleted(true);
+    }
     Content::AddFile("services/levels", Levels);
     StartGame();
     ASSERT_TRUE(StepUntil([] { return SceneController::LevelRoot() && !UiController::IsLoadingScreenActive(); }));

@@ -8,7 +8,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
 #include "tests/support/fixture.h"
+#include "tools/playtest/bot/bot.h"
 #include "tools/playtest/report.h"
+#include "tools/playtest/scorecard.h"
 
 namespace playtest {
 namespace {
@@ -28,7 +30,9 @@ protected:
     std::string Play(const std::string& text) {
         std::istringstream lines{text};
         std::ostringstream output;
-        Script{*driver, output}.Run(lines);
+        Scorecard scorecard{output};
+        Bot bot{*driver, scorecard, 1};
+        Script{*driver, bot, output}.Run(lines);
         return output.str();
     }
 };

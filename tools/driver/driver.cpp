@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
@@ -27,6 +28,10 @@ Driver::~Driver() = default;
 
 Vec2 Driver::At(float x, float y) {
     return Vec2{x, 1 - y} * Screen::Size();
+}
+
+Vec2 Driver::At(const SceneObject& object) {
+    return Camera::Main()->WorldToScreenPoint(object.Position());
 }
 
 void Driver::Step(int frames) {

@@ -9,8 +9,9 @@
 #include "engine/input/input.h"
 
 namespace engine {
+class SceneObject;
 class World;
-}
+}  // namespace engine
 
 namespace playtest {
 
@@ -26,6 +27,8 @@ public:
 
     /// The point at these shares of the screen, measured from the top left.
     static engine::Vec2 At(float x, float y);
+    /// The point at which the main camera shows an object.
+    static engine::Vec2 At(const engine::SceneObject& object);
 
     void Step(int frames = 1);
     /// Runs frames for this much real time.

@@ -10,7 +10,9 @@
 #include "game/game.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/temporary_folder.h"
+#include "tools/playtest/bot/bot.h"
 #include "tools/playtest/report.h"
+#include "tools/playtest/scorecard.h"
 #include "tools/playtest/screen_album.h"
 #include "tools/playtest/script.h"
 
@@ -26,14 +28,16 @@ struct Options {
     int frameRate = Driver::DefaultFrameRate;
     std::string shotsFolder;
     std::string script;
+    int levels = 0;
+    std::string policy = "careful";
 };
 
 void Complain(const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
 }
 
-void RunScript(Driver& driver, const std::string& path) {
-    Script script{driver, std::cout};
+void RunScript(Driver& driver, Bot& bot, const std::string& path) {
+    Script script{driver, bot, std::cout};
     if (path == "-") return script.Run(std::cin);
     std::ifstream file{path};
     if (!file) throw std::runtime_error("cannot read " + path);
@@ -50,18 +54,26 @@ bool Play(const Options& options) {
     std::optional<ScreenAlbum> album;
     if (!options.shotsFolder.empty()) album.emplace(driver, options.shotsFolder);
     game::PrepareWorld(options.dataFolder.empty() ? freshSave.emplace().Path() : options.dataFolder);
+    Scorecard scorecard{std::cout};
+    Bot bot{driver, scorecard, options.seed};
     game::StartGame();
 
     Report report;
     bool completed = true;
     try {
-        RunScript(driver, options.script);
+        if (options.script.empty()) {
+            bot.Play(options.levels, *ParseEnum<Policy>(options.policy));
+        } else {
+            RunScript(driver, bot, options.script);
+        }
     } catch (const std::exception& error) {
         Complain(error);
         completed = false;
     }
     world.SetPaused(true);  // As closing the window does, which saves the game.
 
+    report.levels = scorecard.Levels();
+    report.finishes = scorecard.Finishes();
     report.frames = driver.Frames();
     report.gameSeconds = Time::Now();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -80,8 +92,14 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random numbers");
     app.add_option("--size", options.size, "Screen size in pixels");
     app.add_option("--fps", options.frameRate, "Frames in a simulated second")->check(CLI::Range(10, 1000));
-    app.add_option("--shots", options.shotsFolder, "Folder for a picture of each new screen");
-    app.add_option("--script", options.script, "File of commands; - is standard input")->required();
+    app.add_option("--shots", options.shotsFolder, "Folder for a picture of each new screen and a few of each run");
+    CLI::App* task = app.add_option_group("What to play")->require_option(1);
+    task->add_option("--script", options.script, "File of commands; - is standard input");
+    CLI::Option* levels =
+        task->add_option("--levels", options.levels, "Levels for the bot to play")->check(CLI::PositiveNumber);
+    app.add_option("--policy", options.policy, "How the bot plays")
+        ->check(CLI::IsMember({"careful", "thrifty", "random"}))
+        ->needs(levels);
     CLI11_PARSE(app, argc, argv);
 
     try {

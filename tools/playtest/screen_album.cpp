@@ -6,18 +6,24 @@
 #include <filesystem>
 
 #include "engine/ui/screen_contents.h"
+#include "game/runner/level/level_behaviour.h"
+#include "game/runner/player/player_behaviour.h"
+#include "game/shell/state/player_data.h"
 #include "tools/driver/driver.h"
+#include "tools/playtest/bot/lane_choice.h"
 
 namespace playtest {
 namespace {
 
-constexpr double LookInterval = 0.4;  // Seconds; a screen that two looks agree on has finished opening.
+constexpr double LookInterval = 0.4;     // Seconds; a screen that two looks agree on has finished opening.
+constexpr float RunPictureSpacing = 60;  // World units.
 
 }  // namespace
 
 ScreenAlbum::ScreenAlbum(Driver& driver, std::string folder) : _driver(driver), _folder(std::move(folder)) {
     std::filesystem::create_directories(_folder);
     driver.Stepped.Subscribe(this, &ScreenAlbum::Look);
+    game::LevelBehaviour::Started.Subscribe(this, [this] { _nextRunPicture = RunPictureSpacing / 2; });
 }
 
 void ScreenAlbum::Add(std::string_view title) {
@@ -29,6 +35,7 @@ void ScreenAlbum::Add(std::string_view title) {
 void ScreenAlbum::Look() {
     if (_driver.Seconds() < _nextLook) return;
     _nextLook = _driver.Seconds() + LookInterval;
+    FollowRun();
 
     const engine::ScreenContents screen = engine::ScreenContents::Read();
     Buttons buttons;
@@ -37,6 +44,13 @@ void ScreenAlbum::Look() {
         Add(buttons.empty() ? "Scene" : screen.pressables.back().name);
     }
     _last = std::move(buttons);
+}
+
+void ScreenAlbum::FollowRun() {
+    const auto runner = CurrentRunner();
+    if (!runner || !runner->CanReceiveHit() || runner->Object().Position().z < _nextRunPicture) return;
+    _nextRunPicture += RunPictureSpacing;
+    Add(fmt::format("Run{}", game::PlayerData::CompletedLevelCount() + 1));
 }
 
 }  // namespace playtest

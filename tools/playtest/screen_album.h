@@ -11,6 +11,7 @@ namespace playtest {
 class Driver;
 
 /// Saves a numbered picture of each new screen, once it has settled. Screens differ by what can be pressed on them.
+/// It also takes a few of each run.
 class ScreenAlbum : public engine::Entity {
 public:
     ScreenAlbum(Driver& driver, std::string folder);
@@ -22,11 +23,13 @@ private:
     using Buttons = std::set<std::string>;
 
     void Look();
+    void FollowRun();
 
     Driver& _driver;
     std::string _folder;
     int _count = 0;
     double _nextLook = 0;
+    float _nextRunPicture = 0;  ///< How far down the lane.
     Buttons _last;
     std::set<Buttons> _seen;
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/screen_contents.h"
 #include "tools/driver/driver.h"
+#include "tools/playtest/bot/bot.h"
 
 namespace playtest {
 
@@ -21,6 +22,7 @@ namespace {
 constexpr std::size_t AnyNumber = ~std::size_t{0};
 constexpr double MaxSeconds = 24 * 3600;
 constexpr double MaxHours = 24 * 365 * 100;
+constexpr double MaxLevels = 100'000;
 constexpr double FullTurn = 360;
 
 double Number(std::string_view word, double low, double high) {
@@ -69,6 +71,7 @@ void Script::RunLine(std::string_view line) {
         {"tap", "tap X Y, or tap NAME", 1, AnyNumber, &Script::Tap},
         {"drag", "drag X1 Y1 X2 Y2 SECONDS", 5, 5, &Script::Drag},
         {"key", "key KEY", 1, 1, &Script::PressKey},
+        {"play", "play LEVELS", 1, 1, &Script::Play},
         {"clock", "clock HOURS", 1, 1, &Script::MoveClock},
         {"screen", "screen", 0, 0, &Script::PrintScreen},
         {"show", "show ADDRESS... [YAW [PITCH]]", 1, AnyNumber, &Script::Show},
@@ -113,6 +116,10 @@ void Script::PressKey(const Arguments& arguments) {
     const std::optional<Key> key = KeyNamed(arguments.text);
     if (!key) throw std::runtime_error("unknown key");
     _driver.PressKey(*key);
+}
+
+void Script::Play(const Arguments& arguments) {
+    _bot.Play(int(Number(arguments.text, 0, MaxLevels)));
 }
 
 void Script::MoveClock(const Arguments& arguments) {

@@ -8,13 +8,14 @@
 
 namespace playtest {
 
+class Bot;
 class Driver;
 
 /// Carries out the commands of docs/playtest.md.
 class Script {
 public:
     /// What commands print goes to `output`.
-    Script(Driver& driver, std::ostream& output) : _driver(driver), _output(output) {}
+    Script(Driver& driver, Bot& bot, std::ostream& output) : _driver(driver), _bot(bot), _output(output) {}
 
     /// One command a line, each carried out as soon as it is read. Throws, naming the line, at the first that
     /// cannot be done.
@@ -32,12 +33,14 @@ private:
     void Tap(const Arguments& arguments);
     void Drag(const Arguments& arguments);
     void PressKey(const Arguments& arguments);
+    void Play(const Arguments& arguments);
     void MoveClock(const Arguments& arguments);
     void PrintScreen(const Arguments& arguments);
     void Show(const Arguments& arguments);
     void Shot(const Arguments& arguments);
 
     Driver& _driver;
+    Bot& _bot;
     std::ostream& _output;
     Showcase _showcase;
 };

@@ -14,6 +14,7 @@
 #include "game/merge/preview/gun_preview_behaviour.h"
 #include "game/merge/purchase/buy_merge_item_button_controller.h"
 #include "game/merge/upgrades/upgrade_controller.h"
+#include "game/meta/progress/daily_reward_element.h"
 #include "game/meta/progress/level_progress_indicator_view.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/state/runner_config.h"
@@ -69,6 +70,7 @@ void MergeAreaController::Subscribe() {
     LevelBehaviour::Started.Subscribe(this, [this] { tutorial->OnLevelStarted(); });
     UpgradeController::NewSlotUpgradePurchased.Subscribe(this, &Area::OnNewSlotBuyRequested);
     RunnerConfig::FillBoardActivated.Subscribe(this, &Area::OnFillBoardActivated);
+    DailyRewardElement::MergePartClaimed.Subscribe(this, &Area::OnMergePartClaimed);
     LevelProgressIndicatorView::BoxAnimationEnded.Subscribe(this, &Area::OnBoxAnimationEnded);
     MysteryMergeItemBehaviour::Revealed.Subscribe(this, &Area::OnMysteryItemRevealed);
 }
@@ -81,6 +83,7 @@ void MergeAreaController::Unsubscribe() {
     LevelBehaviour::Started.Unsubscribe(this);
     UpgradeController::NewSlotUpgradePurchased.Unsubscribe(this);
     RunnerConfig::FillBoardActivated.Unsubscribe(this);
+    DailyRewardElement::MergePartClaimed.Unsubscribe(this);
     LevelProgressIndicatorView::BoxAnimationEnded.Unsubscribe(this);
     MysteryMergeItemBehaviour::Revealed.Unsubscribe(this);
 }

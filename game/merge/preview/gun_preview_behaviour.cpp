@@ -16,6 +16,7 @@
 #include "game/merge/preview/weapon_stats_indicator_element.h"
 #include "game/meta/collections/skin_controller.h"
 #include "game/monetisation/analytics/anal_controller.h"
+#include "game/monetisation/offers/offer_controller.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/hud/ui_controller.h"
 #include "game/shell/state/asset_controller.h"
@@ -74,6 +75,7 @@ void GunPreviewBehaviour::Dispose() {
     SkinController::ActiveSkinChanged.Unsubscribe(this);
     AbilityCardCollectionPopupView::AbilityCardCollectionPopupActiveChanged.Unsubscribe(this);
     WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Unsubscribe(this);
+    OfferController::AllOffersEnded.Unsubscribe(this);
     LevelBehaviour::Started.Unsubscribe(this);
     Screen::Resized.Unsubscribe(this);
 
@@ -114,7 +116,9 @@ void GunPreviewBehaviour::UpdatePartLevelIndicators() {
 void GunPreviewBehaviour::PresentIfNew() {
     if (PlayerData::NewGunToHighlight() != PlayerData::EquippedWeaponType()) return;
     PlayerData::SetNewGunToHighlight(WeaponTypes::None);
-    PlayGunUpgradeAnim();
+    const auto offers = OfferController::Instance()->GetOffersToShow(PlayerData::CompletedLevelCount());
+    if (!offers || offers->empty()) return PlayGunUpgradeAnim();
+    OfferController::AllOffersEnded.Once(this, &GunPreviewBehaviour::PlayGunUpgradeAnim);
 }
 
 void GunPreviewBehaviour::PlayGunUpgradeAnim() {

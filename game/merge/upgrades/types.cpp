@@ -8,7 +8,8 @@
 namespace game {
 
 void RegisterUpgradeTypes(TypeRegistry& types) {
-    types.Add<BasicUpgrade, BonusUpgrade, UpgradeController, UpgradeElementController, UpgradeElementView, UpgradeLayoutElement>();
+    types.Add<BasicUpgrade, BonusUpgrade, UpgradeController, UpgradeElementController, UpgradeElementView,
+              UpgradeLayoutElement>();
 }
 
 }  // namespace game

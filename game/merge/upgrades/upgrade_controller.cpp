@@ -25,7 +25,8 @@ void UpgradeController::Initialize() {
     if (!_upgrades.empty()) return;
     for (const auto& upgrade : upgrades) {
         upgrade->Initialize();
-        if (!_upgrades.emplace(upgrade->Id(), upgrade).second) throw std::logic_error("two upgrades are called " + upgrade->Id());
+        if (!_upgrades.emplace(upgrade->Id(), upgrade).second)
+            throw std::logic_error("two upgrades are called " + upgrade->Id());
         upgrade->LevelChanged.Subscribe(this, &UpgradeController::OnUpgraded);
     }
     MergeAreaController::AllSlotsFilled.Subscribe(this, &UpgradeController::OnAllSlotsFilled);
@@ -61,7 +62,8 @@ void UpgradeController::OnSlotEmptied() {
 }
 
 void UpgradeController::StopSellingSlotsIfNoneLeft() {
-    if (buySlotButton && MergeSaveController::Instance()->AllSlotsUnlocked()) buySlotButton->ToggleBuyButtonInteractibility(false);
+    if (buySlotButton && MergeSaveController::Instance()->AllSlotsUnlocked())
+        buySlotButton->ToggleBuyButtonInteractibility(false);
 }
 
 }  // namespace game

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/input/input.h"
+#include "game/merge/grid/merge_area_controller.h"
 #include "game/meta/pets/pet_controller.h"
+#include "game/meta/rating/rate_us_controller.h"
 #include "game/monetisation/shop/iap_controller.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/hud/ui_controller.h"
@@ -128,7 +130,8 @@ bool OfferController::OfferTripleShoot(Action onClosed) const {
 }
 
 bool OfferController::OfferFillBoard(Action onClosed) const {
-    UiController::OpenFillBoardOfferPopup(1, onClosed);
+    if (!MergeAreaController::Instance()->HasEmptySlot()) return false;
+    UiController::OpenFillBoardOfferPopup(MergeAreaController::DefaultItemTypeIndex(), onClosed);
     return true;
 }
 
@@ -150,8 +153,11 @@ bool OfferController::OfferLootIncomeIncrease(Action onClosed) const {
     return true;
 }
 
-bool OfferController::OfferRateUs(Action) const {
-    return false;
+bool OfferController::OfferRateUs(Action onClosed) const {
+    if (RateUsController::HasRated() || RateUsController::ShowCount() >= RateUsController::RateUsShowLimit)
+        return false;
+    UiController::OpenRateUsPopup(onClosed);
+    return true;
 }
 
 }  // namespace game

@@ -24,7 +24,8 @@ void NoAdsBuyElement::OnEnable() {
     SceneController::LevelInitialized.Subscribe(this, [this] { ToggleActive(true); });
     SceneController::GameStarted.Subscribe(this, [this] { ToggleActive(false); });
     PlayerData::NoAdsActivated.Subscribe(this, [this] { ToggleActive(false); });
-    WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Subscribe(this, [this](bool open) { ToggleActive(!open); });
+    WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Subscribe(this,
+                                                                          [this](bool open) { ToggleActive(!open); });
 }
 
 void NoAdsBuyElement::OnDisable() {

@@ -1,3 +1,5 @@
+#include "game/merge/grid/merge_area_controller.h"
+#include "game/merge/grid/merge_slot_behaviour.h"
 #include "game/meta/pets/pet_controller.h"
 #include "game/monetisation/offers/offer_controller.h"
 #include "game/runner/level/level_behaviour.h"
@@ -5,8 +7,8 @@
 #include "game/shell/hud/ui_controller.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
-#include "tests/support/game_empty_lane_fixture.h"
 #include "tests/support/game_analytics.h"
+#include "tests/support/game_empty_lane_fixture.h"
 
 namespace game {
 namespace {
@@ -33,9 +35,9 @@ protected:
 TEST_F(OffersTest, TheTableRepeatsPastItsLastLevel) {
     const auto table = Spawn<OfferController>(R"({ "components": { "OfferController": { "Level_Offers": {
         "3": { "Offers": ["Pet"] }, "5": { "Offers": ["GamerPack", "RateUs"] }, "12": { "Offers": ["FillBoard"] } } } } })");
-    const std::pair<int, std::optional<Offers>> cases[] = {{2, std::nullopt},      {3, Offers{Pet}},
-                                                           {4, Offers{}},          {12, Offers{FillBoard}},
-                                                           {13, Offers{Pet}},      {25, Offers{GamerPack, RateUs}}};
+    const std::pair<int, std::optional<Offers>> cases[] = {{2, std::nullopt}, {3, Offers{Pet}},
+                                                           {4, Offers{}},     {12, Offers{FillBoard}},
+                                                           {13, Offers{Pet}}, {25, Offers{GamerPack, RateUs}}};
     for (const auto& [level, offers] : cases) EXPECT_EQ(table->GetOffersToShow(level), offers) << level;
 
     EXPECT_FALSE(Spawn<OfferController>(R"({ "components": { "OfferController": {} } })")->GetOffersToShow(5));
@@ -63,7 +65,8 @@ TEST_F(OffersTest, PopupsComeOneAtATimeAndThoseThatDoNotApplyAreSkipped) {
 
     for (const char* popup : {"TRIPLE GUN", "GAMER PACK"}) {
         AwaitPopup(popup);
-        EXPECT_EQ(World::FindObject("Main/Interface/Screens/PackPopup") ? "GAMER PACK" : "TRIPLE GUN", std::string{popup});
+        EXPECT_EQ(World::FindObject("Main/Interface/Screens/PackPopup") ? "GAMER PACK" : "TRIPLE GUN",
+                  std::string{popup});
         EXPECT_FALSE(ended);
         Press("NoThanks");
     }
@@ -97,6 +100,7 @@ TEST_F(OffersTest, EachBoostIsGrantedByAnAdOrOneTicketButNotByAnAdClosedEarly) {
         for (const Payment payment : {Payment::ClosedAd, Payment::Ad, Payment::Ticket}) {
             SCOPED_TRACE(fmt::format("{}, payment {}", EnumName(boost.offer), int(payment)));
             signals = 0;
+            for (const auto& slot : MergeAreaController::Instance()->Slots()) slot->Dispose();
             PetController::SetUnlockedPets({});
             PlayerData::SetLootIncomeMultiplier(1);
             PlayerData::SetPermaDoubleSidedCollectableMagazineEnabled(false);
@@ -113,7 +117,8 @@ TEST_F(OffersTest, EachBoostIsGrantedByAnAdOrOneTicketButNotByAnAdClosedEarly) {
             }
             ASSERT_TRUE(StepUntil([this] { return ended; }));
 
-            const int grants = signals + int(PetController::UnlockedPets().size()) + (PlayerData::LootIncomeMultiplier() == 2);
+            const int grants =
+                signals + int(PetController::UnlockedPets().size()) + (PlayerData::LootIncomeMultiplier() == 2);
             EXPECT_EQ(grants, payment == Payment::ClosedAd ? 0 : 1);
             EXPECT_EQ(PlayerData::SkipAdsCount(), payment == Payment::Ticket ? 1 : 0);
         }

@@ -1,3 +1,4 @@
+#include "game/combat/gun/gun_behaviour.h"
 #include "game/combat/projectiles/projectile_behaviour.h"
 #include "game/meta/pets/pet_behaviour.h"
 #include "game/meta/pets/pet_controller.h"
@@ -10,7 +11,6 @@
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
 #include "tests/support/game_empty_lane_fixture.h"
-#include "game/combat/gun/gun_behaviour.h"
 
 namespace game {
 namespace {
@@ -132,7 +132,8 @@ TEST_F(RunOffersTest, FeverIsOfferedOnlyLateInTheBlocksFromTheThirdLevel) {
 
 TEST_F(RunOffersTest, ALevelWithoutTheMarkerMakesNoFeverOffer) {
     SkipLevels(2);
-    const auto level = Spawn<RunnerLevelBehaviour>(R"({ "extends": "levels/base", "with": { "showHighScore": false }, "active": false })");
+    const auto level = Spawn<RunnerLevelBehaviour>(
+        R"({ "extends": "levels/base", "with": { "showHighScore": false }, "active": false })");
     EXPECT_FALSE(level->ShouldShowFeverPopup());
 }
 

@@ -4,8 +4,8 @@
 #include "game/monetisation/shop/panel/shop_cards.h"
 #include "game/shell/hud/ui_controller.h"
 #include "game/shell/state/player_data.h"
-#include "tests/support/game_empty_lane_fixture.h"
 #include "tests/support/game_analytics.h"
+#include "tests/support/game_empty_lane_fixture.h"
 
 namespace game {
 namespace {
@@ -42,8 +42,8 @@ protected:
 
 TEST_F(ShopTest, ItemsGrantWhatTheyAreNamedAfter) {
     using enum IAPItemType;
-    for (const IAPItemType item : {SoftCurrency2500, SoftCurrency2500, SkipAds60, SawedShotgun, Uzi, SawedShotgun,
-                                   Level3Part, None}) {
+    for (const IAPItemType item :
+         {SoftCurrency2500, SoftCurrency2500, SkipAds60, SawedShotgun, Uzi, SawedShotgun, Level3Part, None}) {
         IAPController::GiveReward(item, true);
     }
     IAPController::GiveReward(Minigun, false);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace engine {
+struct ScreenContents;
+}
+
+namespace playtest {
+
+class Driver;
+
+/// What a careful player does on the merge screen. Each operation makes at most one move, and tells whether it did.
+class Shopping {
+public:
+    explicit Shopping(Driver& driver) : _driver(driver) {}
+
+    /// Opens a screen on which a reward waits.
+    bool ClaimSomething(const engine::ScreenContents& screen);
+    /// Opens a box, merges, buys or fits.
+    bool ImproveGun(const engine::ScreenContents& screen);
+
+private:
+    bool OpenBox();
+    bool Merge();
+    bool Buy(const engine::ScreenContents& screen);
+    bool Fit();
+    bool Tap(const engine::ScreenContents& screen, std::string_view name);
+
+    Driver& _driver;
+};
+
+}  // namespace playtest
