@@ -77,9 +77,9 @@ void AbilitySelectionView::Bind() {
     AbilitySelectionViewElement::Selected.Subscribe(this, &AbilitySelectionView::OnAbilitySelected);
     rewardedButton->SetRewardSource("SkillSelectionRerollButton");
     rewardedButton->Resolved.Subscribe(this, &AbilitySelectionView::OnRewardedButtonResolved);
-    rewardedButton->Object().SetActive(
-        PlayerData::CompletedLevelCount() >= GameConfig::SkillReRollButtonActivationLevel() &&
-        elements.size() < GetUpgradableAbilityPool().size());
+    rewardedButton->Object().SetActive(PlayerData::CompletedLevelCount() >=
+                                           GameConfig::SkillReRollButtonActivationLevel() &&
+                                       elements.size() < GetUpgradableAbilityPool().size());
     AcceptInput(FillCardElements());
 }
 

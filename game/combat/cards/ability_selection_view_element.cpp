@@ -27,12 +27,14 @@ void AbilitySelectionViewElement::Describe(Type<AbilitySelectionViewElement>& ty
         .Field("highlightEffectObjects", &Self::highlightEffectObjects);
 }
 
-void AbilitySelectionViewElement::Init(int level, const Asset<WeaponAbilityData>& data, bool showStars, bool highLight) {
+void AbilitySelectionViewElement::Init(int level, const Asset<WeaponAbilityData>& data, bool showStars,
+                                       bool highLight) {
     Dispose();
     _data = data;
 
     starParent->SetActive(showStars);
-    for (int i = 0; i < int(starImages.size()); ++i) starImages[i]->SetColor(i <= level ? starFillColor : starEmptyColor);
+    for (int i = 0; i < int(starImages.size()); ++i)
+        starImages[i]->SetColor(i <= level ? starFillColor : starEmptyColor);
     iconImage->SetSprite(data->icon);
     nameText->SetText(data->abilityName);
     descriptionText->SetText(data->EffectText(level));

@@ -80,8 +80,8 @@ Ref<ActiveSkillIndicatorElement> ActiveSkillIndicatorView::BadgeFor(GunLocation 
 void ActiveSkillIndicatorView::FloatName(Ref<GunBehaviour> gun, const Asset<WeaponAbilityData>& ability) {
     const auto play = [this, gun, ability] {
         if (!gun) return;
-        FloatingTextController::Instance()->PlayAnimation(ability->abilityName, gun->Object().Position(), ability->color,
-                                                          {}, NameDuration, yDif, true);
+        FloatingTextController::Instance()->PlayAnimation(ability->abilityName, gun->Object().Position(),
+                                                          ability->color, {}, NameDuration, yDif, true);
     };
     CoroutineController::DoAfterGivenTime(_isFloatingTextFloating ? NameSpacing : 0, {this, play});
 

@@ -13,7 +13,8 @@ namespace game {
 void RegisterCardTypes(TypeRegistry& types) {
     types.Add<AbilitySelectionViewElement, AbilitySelectionViewController, AbilitySelectionView>();
     types.Add<AbilityUnlockPopupViewController, AbilityUnlockPopupView>();
-    types.Add<AbilityCardCollectionElementView, AbilityCardCollectionPopupViewController, AbilityCardCollectionPopupView, CardsButtonController>();
+    types.Add<AbilityCardCollectionElementView, AbilityCardCollectionPopupViewController,
+              AbilityCardCollectionPopupView, CardsButtonController>();
     types.Add<ActiveSkillIndicatorElement, ActiveSkillIndicatorView>();
 }
 

@@ -14,7 +14,8 @@ void UiController::OpenAbilitySelectionView(Callback<AbilitySelectionViewControl
 }
 
 void UiController::OpenAbilityUnlockPopupView(Callback<AbilityUnlockPopupViewController&> onViewLoaded) {
-    Present<AbilityUnlockPopupViewController>({.keepAs = &UiController::_abilityUnlockPopupViewController, .prepare = onViewLoaded});
+    Present<AbilityUnlockPopupViewController>(
+        {.keepAs = &UiController::_abilityUnlockPopupViewController, .prepare = onViewLoaded});
 }
 
 void UiController::CloseAbilityUnlockPopupView() {
