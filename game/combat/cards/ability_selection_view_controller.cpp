@@ -95,7 +95,7 @@ AbilitySelectionView::AbilityList AbilitySelectionView::GetUpgradableAbilityPool
 
     AbilityList candidates;
     for (const AbilityRef& held : wheel) candidates.push_back(held->AbilityData());
-    const bool hasEmptySegment = LevelAfterPick(wheel, AbilityType::Default) > 0;
+    const bool hasEmptySegment = bool(gun->AbilityRoulette()->TryGetAbilitySegment(AbilityType::Default));
     if (hasEmptySegment) candidates = Model().AbilityDataList;
 
     AbilityList pool;

@@ -63,11 +63,7 @@ void AbilitySelectionViewElement::DownToIconOnly(float duration, Action onComple
 }
 
 void TintWithAbility(const std::vector<Ref<Image>>& images, const WeaponAbilityData& ability) {
-    for (const auto& image : images) {
-        Color tint = ability.color;
-        tint.a = image->Alpha();
-        image->SetColor(tint);
-    }
+    for (const auto& image : images) image->SetColor(ability.color.WithAlpha(image->Alpha()));
 }
 
 }  // namespace game

@@ -21,10 +21,6 @@ namespace {
 /// Degrees that the muzzle jumps for each unit of recoil.
 constexpr float RecoilTilt = 50;
 
-int WholeDamage(float damage) {
-    return std::max(0, CeilToInt(damage));
-}
-
 }  // namespace
 
 void GunBehaviour::Describe(engine::Type<GunBehaviour>& description) {
@@ -137,7 +133,7 @@ void GunBehaviour::ToggleAutoFire(bool toggle, float delay) {
     abilityRoulette->ToggleSpin(toggle);
     if (!toggle) return _firingRoutine.Stop();
 
-    DestroyBeam();
+    DestroyBeam(_continuousProjectile);
     _firingRoutine = StartRoutine(KeepFiring(delay));
 }
 
@@ -156,24 +152,19 @@ Routine GunBehaviour::KeepFiring(float delay) {
 Routine GunBehaviour::HoldBeam() {
     const AbilityRef held = abilityRoulette->ActiveAbility();
     _continuousProjectile = SpawnBullet().As<ContinuousProjectileBehaviour>();
-    _continuousProjectile->Object().SetParent(projectileSpawnPoint);
-    _continuousProjectile->SetAbilityData(held);
+    _continuousProjectile->AttachTo(*projectileSpawnPoint, held);
 
     // A beam may also destroy itself, as it does when an ability choice opens.
     while (_continuousProjectile) {
         const WeaponAbilityBehaviour& active = *abilityRoulette->ActiveAbility();
         if (active.Type() != held->Type() || active.CurrentLevelIndex() != held->CurrentLevelIndex()) {
             Log::Info("Continuous ability changed, destroying: {}", _continuousProjectile->Object().Name());
-            DestroyBeam();
+            DestroyBeam(_continuousProjectile);
             co_return;
         }
-        _continuousProjectile->Detect(WholeDamage(Damage()));
+        _continuousProjectile->Detect(CeilToInt(Damage()));
         co_await Seconds(FiringInterval(FireRate()));
     }
-}
-
-void GunBehaviour::DestroyBeam() {
-    if (const auto beam = std::exchange(_continuousProjectile, {})) beam->Object().Destroy();
 }
 
 Ref<ProjectileBehaviour> GunBehaviour::SpawnBullet() const {
@@ -187,7 +178,7 @@ void GunBehaviour::Fire() {
     if (!AbilityStats().BulletPrefab) return;
     const auto bullet = SpawnBullet();
     gunAudioBehaviour->PlayShootingSound();
-    bullet->Launch(Object().Forward(), WholeDamage(Damage() * _finalDamageMultiplier), Range(), 1,
+    bullet->Launch(Object().Forward(), CeilToInt(Damage() * _finalDamageMultiplier), Range(), 1,
                    AbilityStats().SpecialEffectValue);
     GrowIn(*bullet);
     muzzleFlashParticle->Play();

@@ -131,7 +131,6 @@ private:
 
     Routine KeepFiring(float delay);
     Routine HoldBeam();
-    void DestroyBeam();
     Ref<ProjectileBehaviour> SpawnBullet() const;
     void PlayRecoil();
 

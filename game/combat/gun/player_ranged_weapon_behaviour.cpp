@@ -1,24 +1,15 @@
 #include "game/combat/gun/player_ranged_weapon_behaviour.h"
 
-#include <limits>
-
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text/text.h"
 #include "game/combat/projectiles/beams/continuous_projectile_behaviour.h"
-#include "game/combat/projectiles/firing.h"
 #include "game/combat/roulette/weapon_ability_roulette_behaviour.h"
 #include "game/shell/state/runner_config.h"
 
 namespace game {
-
-namespace {
-
-constexpr float NoCap = -1;
-
-}  // namespace
 
 void PlayerRangedWeaponBehaviour::Describe(Type<PlayerRangedWeaponBehaviour>& type) {
     using Self = PlayerRangedWeaponBehaviour;
@@ -45,9 +36,9 @@ void PlayerRangedWeaponBehaviour::CheckMuzzles() const {
 }
 
 void PlayerRangedWeaponBehaviour::OnCreate() {
-    if (levelText) levelText->SetText(fmt::format("Lv. {}", int(_weaponType)));
+    if (levelText) levelText->SetText(WeaponLevelText(_weaponType));
     _colliders = Object().GetAllInChildren<Collider>();
-    _ammoCount = _maxAmmoCount == UnlimitedAmmo ? std::numeric_limits<int>::max() : _maxAmmoCount;
+    _ammoCount = FullAmmo(_maxAmmoCount);
 }
 
 void PlayerRangedWeaponBehaviour::Init(bool useRunnerConfig, std::vector<AbilityRef> initialAbilities) {
@@ -75,7 +66,7 @@ void PlayerRangedWeaponBehaviour::ToggleFire(bool toggle) {
     if (!toggle) {
         _firingRoutine.Stop();
     } else if (_ammoCount > 0) {
-        DestroyBeam();
+        DestroyBeam(_continuousProjectile);
         _firingRoutine = StartRoutine(KeepFiring());
     }
 }
@@ -124,8 +115,7 @@ Routine PlayerRangedWeaponBehaviour::KeepFiring() {
 Routine PlayerRangedWeaponBehaviour::HoldBeam() {
     const AbilityRef held = ActiveAbility();
     _continuousProjectile = SpawnAtNextMuzzle().As<ContinuousProjectileBehaviour>();
-    _continuousProjectile->Object().SetParent(projectileSpawnPoints.front());
-    _continuousProjectile->SetAbilityData(held);
+    _continuousProjectile->AttachTo(*projectileSpawnPoints.front(), held);
 
     while (_continuousProjectile && ActiveAbility()->Type() == held->Type()) {
         _continuousProjectile->Detect(CeilToInt(Damage()));
@@ -134,17 +124,12 @@ Routine PlayerRangedWeaponBehaviour::HoldBeam() {
     // Otherwise it has destroyed itself, as it does when an ability choice opens.
     if (_continuousProjectile) {
         Log::Error("Continuous ability changed, destroying: {}", _continuousProjectile->Object().Name());
-        DestroyBeam();
+        DestroyBeam(_continuousProjectile);
     }
 }
 
-void PlayerRangedWeaponBehaviour::DestroyBeam() {
-    if (const auto beam = std::exchange(_continuousProjectile, {})) beam->Object().Destroy();
-}
-
 Ref<ProjectileBehaviour> PlayerRangedWeaponBehaviour::SpawnAtNextMuzzle() {
-    const SceneObject& muzzle = *projectileSpawnPoints[_projectileSpawnPointIndex];
-    _projectileSpawnPointIndex = (_projectileSpawnPointIndex + 1) % projectileSpawnPoints.size();
+    const SceneObject& muzzle = TakeTurn(projectileSpawnPoints, _projectileSpawnPointIndex);
     return SpawnShot(AbilityStats().BulletPrefab, muzzle.Position(), muzzle.Rotation());
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/combat/abilities/weapon_ability_behaviour.h"
 #include "game/combat/gun/weapon_types.h"
+#include "game/combat/projectiles/firing.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -21,8 +22,6 @@ class WeaponAbilityRouletteBehaviour;
 /// A simpler firearm than the gun: it has a roulette but no parts, uses several muzzles in turn, and can run empty.
 class PlayerRangedWeaponBehaviour : public Component {
 public:
-    static constexpr int UnlimitedAmmo = -1;
-
     static inline StaticEvent<RangedWeaponBehaviour&> CollidedWithObstacle;
 
     static void Describe(Type<PlayerRangedWeaponBehaviour>& type);
@@ -66,7 +65,6 @@ private:
 
     Routine KeepFiring();
     Routine HoldBeam();
-    void DestroyBeam();
     Ref<ProjectileBehaviour> SpawnAtNextMuzzle();
     void Fire(ProjectileBehaviour& shot);
 

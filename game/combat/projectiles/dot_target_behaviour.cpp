@@ -7,6 +7,8 @@ namespace game {
 
 namespace {
 
+/// In place of an interval of zero or less, with which the damage would never end.
+constexpr float FallbackInterval = 0.1f;
 /// Keeps the rounding of summed intervals from adding a tick.
 constexpr float TimerTolerance = 1e-4f;
 
@@ -19,7 +21,7 @@ void DotTargetBehaviour::Describe(Type<DotTargetBehaviour>& type) {
 void DotTargetBehaviour::ApplyDot(float duration, float damageOverTime, float damageInterval, Vfx vfxType) {
     _duration = duration;
     _damageOverTime = damageOverTime;
-    _damageInterval = damageInterval > 0 ? damageInterval : LeastInterval;
+    _damageInterval = damageInterval > 0 ? damageInterval : FallbackInterval;
     _dotTimer = 0;
     // The hit that brought this may have switched the object off.
     if (_applyDotRoutine || !Object().IsActive()) return;

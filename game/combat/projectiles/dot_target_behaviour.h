@@ -8,8 +8,6 @@ namespace game {
 /// Lets the hit receiver on or above its object burn, freeze or be poisoned.
 class DotTargetBehaviour : public Component {
 public:
-    static constexpr float LeastInterval = 0.1f;
-
     static void Describe(Type<DotTargetBehaviour>& type);
 
     /// Deals `damageOverTime` every `damageInterval` seconds for `duration` seconds. While it runs, applying it again

@@ -1,5 +1,7 @@
 #include "game/combat/projectiles/firing.h"
 
+#include <fmt/core.h>
+
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tween.h"
 #include "game/combat/projectiles/projectile_behaviour.h"
@@ -17,6 +19,14 @@ constexpr float SwellFactor = 1.75f;
 constexpr float SwellTime = 0.25f;
 
 }  // namespace
+
+std::string WeaponLevelText(WeaponTypes type) {
+    return fmt::format("Lv. {}", int(type));
+}
+
+const SceneObject& TakeTurn(const std::vector<Ref<SceneObject>>& muzzles, std::size_t& index) {
+    return *muzzles[std::exchange(index, (index + 1) % muzzles.size())];
+}
 
 float FiringInterval(float fireRate) {
     return FireRatePeriod / std::max(LeastFireRate, fireRate);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/combat/gun/weapon_types.h"
 #include "game/prelude.h"
 
 // What all weapons share: the player's guns, those of the enemies and those of the pets.
@@ -11,6 +16,21 @@ class ParticleSystem;
 namespace game {
 
 class ProjectileBehaviour;
+
+/// As the maximum of a stat.
+constexpr float NoCap = -1;
+/// As the size of a magazine.
+constexpr int UnlimitedAmmo = -1;
+
+/// The rounds in a full magazine.
+constexpr int FullAmmo(int maxAmmoCount) {
+    return maxAmmoCount == UnlimitedAmmo ? std::numeric_limits<int>::max() : maxAmmoCount;
+}
+
+/// A gun's model as a level: "Lv. 3".
+std::string WeaponLevelText(WeaponTypes type);
+/// The muzzle at `index`, which then moves on to the next, round and round.
+const SceneObject& TakeTurn(const std::vector<Ref<SceneObject>>& muzzles, std::size_t& index);
 
 /// Seconds between two shots at `fireRate` shots in ten seconds. A rate under 1 counts as 1.
 float FiringInterval(float fireRate);

@@ -127,6 +127,10 @@ void ProjectileBehaviour::PlayLaunchSound() const {
 
 void ProjectileBehaviour::ShowHit(Vec3 point) const {
     if (_hitParticlePrefab) VfxController::Play(Vfx::Hit, point);
+    ShowImpact(point);
+}
+
+void ProjectileBehaviour::ShowImpact(Vec3 point) const {
     PlayEffect(impactVfx, point);
 }
 

@@ -28,7 +28,7 @@ class ProjectileBehaviour : public Component, public IProjectile {
 public:
     static void Describe(Type<ProjectileBehaviour>& type);
 
-    /// Starts the flight, or starts it anew. The length of `dir` scales the speed. What `specialStat` means is up to
+    /// Starts the flight, or starts it anew. The length of `dir` scales the speed; a negative damage counts as 0. What `specialStat` means is up to
     /// the kind of shot.
     virtual void Launch(Vec3 dir, int damage, float range, float speedMultiplier = 1, float specialStat = 0);
     virtual void ToggleTrail(bool toggle);
@@ -40,7 +40,7 @@ public:
     int Damage() const override { return _weaponBonusDamage; }
     Vec3 HitForce() const override { return _hitForce * Object().Forward(); }
     ProjectileType GetProjectileType() const override { return projectileType; }
-    /// True from the launch to the contact that spends it.
+    /// True from the launch to the contact that spends it, or until it sinks.
     bool CanDoDamage() const { return _canDoDamage; }
     /// A beam may have neither a body nor a collider.
     Ref<Rigidbody> GetRigidbody() const { return _rigidbody; }
@@ -61,8 +61,10 @@ protected:
     void Spin(Vec3 direction, float factor);
     void EmitTrail(bool emit);
     void PlayLaunchSound() const;
-    /// The pooled spark, if it has a hit particle, and its own impact effect.
+    /// The pooled spark, if it has a hit particle, and then `ShowImpact`.
     void ShowHit(Vec3 point) const;
+    /// Its own impact effect, if it has one.
+    void ShowImpact(Vec3 point) const;
     /// Lets it fall, and recycles it once `delay` seconds have passed and it has come to rest.
     void Fall(float delay);
     void StopFlightRoutines();

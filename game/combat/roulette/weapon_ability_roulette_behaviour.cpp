@@ -56,7 +56,7 @@ void WeaponAbilityRouletteBehaviour::ToggleSpin(bool toggle) {
 }
 
 void WeaponAbilityRouletteBehaviour::ToggleVisibility(bool toggle) {
-    if (!toggle) audioSource->Stop();
+    if (!toggle) StopSound();
     container->SetActive(toggle);
 }
 
@@ -122,7 +122,10 @@ void WeaponAbilityRouletteBehaviour::StartTurning(int index, float duration) {
     const Vec3 angles{0, SectorAngle(index) + AbilityRouletteSpinFullCycleCount * FullTurn, 0};
     for (const auto& target : rotateTargets) {
         tween::Kill(target);
-        tween::LocalRotate(target, angles, duration, RotateMode::Beyond360).Ease(Ease::InOutSine);
+        tween::LocalRotate(target, angles, duration, RotateMode::Beyond360).Ease(Ease::InOutSine).OnComplete(this, [this] {
+            // Stopped on the way, it has no landing to end the sound.
+            if (!IsSpinning()) StopSound();
+        });
     }
     PlaySound(spinSound, true);
     rouletteLights->StartRollingLights();
@@ -131,7 +134,7 @@ void WeaponAbilityRouletteBehaviour::StartTurning(int index, float duration) {
 void WeaponAbilityRouletteBehaviour::Land(AbilityRouletteSegmentBehaviour& segment) {
     rouletteLights->StartFlashingLights();
     segment.IconScaleAnim->Restart();
-    audioSource->Stop();
+    StopSound();
     PlaySound(spinEndSound, false);
     Activate(segment);
     segment.ToggleHighlight(true);
@@ -147,6 +150,11 @@ void WeaponAbilityRouletteBehaviour::PlaySound(const Asset<Sound>& clip, bool lo
     audioSource->clip = clip;
     audioSource->loop = loop;
     if (audioSource->IsActiveAndEnabled()) Audio::Instance()->Play(audioSource);
+}
+
+void WeaponAbilityRouletteBehaviour::StopSound() {
+    audioSource->Stop();
+    audioSource->loop = false;
 }
 
 float WeaponAbilityRouletteBehaviour::SectorAngle(int index) const {

@@ -31,7 +31,7 @@ public:
     /// `Default`.
     void Init(const Abilities& initialAbilities);
     void Dispose();
-    /// Stopping leaves the active ability in force.
+    /// Stopping leaves the active ability in force; a turn that is under way runs out without landing.
     void ToggleSpin(bool toggle);
     bool IsSpinning() const { return _spinRoutine.IsRunning(); }
     /// A hidden wheel goes on spinning, in silence.
@@ -58,6 +58,7 @@ private:
     void Land(AbilityRouletteSegmentBehaviour& segment);
     void Activate(const AbilityRouletteSegmentBehaviour& segment);
     void PlaySound(const Asset<Sound>& clip, bool loop);
+    void StopSound();
     /// Degrees at which a segment faces the pointer.
     float SectorAngle(int index) const;
 

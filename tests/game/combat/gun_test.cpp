@@ -1,6 +1,7 @@
 #include "game/combat/projectiles/beams/continuous_projectile_behaviour.h"
 #include "game/shell/state/runner_config.h"
 #include "tests/game/combat/gun_fixture.h"
+#include "tests/support/matchers.h"
 
 namespace game {
 namespace {
@@ -112,6 +113,18 @@ TEST_F(GunTest, KeepsOneBeamUntilAnotherAbilityIsActive) {
     EXPECT_TRUE(StepUntil([] { return Beams().empty(); }));
     EXPECT_EQ(gun->AbilityRoulette()->ActiveAbility()->Type(), Ice);
     EXPECT_EQ(Logged("Continuous ability changed, destroying: "), 1);
+}
+
+TEST_F(GunTest, ABeamStartedWhileTheGunGrowsIntoViewHasItsOwnSize) {
+    const auto gun = MakeGun({SawBlade, SawBlade, SawBlade});
+    gun->Object().SetLocalScale(0);
+    tween::Scale(gun->Object(), 1, 0.25f).Ease(Ease::Linear);
+    gun->ToggleAutoFire(true);
+    StepSeconds(0.5);
+
+    ASSERT_THAT(Beams(), SizeIs(1));
+    EXPECT_THAT(Beams()[0]->Object().Scale(), IsAt(1, 1, 1));
+    EXPECT_THAT(Beams()[0]->Object().LocalPosition(), IsAt(0, 0, 0));
 }
 
 TEST_F(GunTest, ABeamLeftFromBeforeGoesWhenFiringStartsWithPlainShots) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "game/combat/roulette/ability_roulette_segment_behaviour.h"
@@ -65,6 +66,19 @@ TEST_F(RouletteTest, WheelsOfEverySizeStopWithTheActiveSegmentAtThePointerAndLit
         }
         wheel->Dispose();
     }
+}
+
+TEST_F(RouletteTest, AWheelStoppedInMidTurnFallsSilentWhenItComesToRest) {
+    MakeWheel({}, AbilityRouletteType::ThreeSegment);
+    const auto sound = wheel->Object().GetInChildren<AudioSource>();
+    StepSeconds(1);
+    wheel->ToggleSpin(false);
+    EXPECT_TRUE(sound->loop);
+
+    StepSeconds(1.2);
+
+    EXPECT_FALSE(sound->loop);
+    EXPECT_EQ(landings, 0);
 }
 
 TEST_F(RouletteTest, HoldsAnAbilityLongerForEachBoughtUpgrade) {

@@ -1,14 +1,11 @@
 #include "game/combat/enemies/weapons/ranged_weapon_behaviour.h"
 
-#include <limits>
-
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text/text.h"
-#include "game/combat/projectiles/firing.h"
 #include "game/combat/projectiles/projectile_behaviour.h"
 #include "game/shell/state/runner_config.h"
 
@@ -17,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr float RowSpacing = 0.5f;
-constexpr float NoCap = -1;
 
 }  // namespace
 
@@ -53,7 +49,7 @@ void RangedWeaponBehaviour::CheckCanFire() const {
 }
 
 void RangedWeaponBehaviour::OnCreate() {
-    if (levelText) levelText->SetText(fmt::format("Lv. {}", int(_weaponType)));
+    if (levelText) levelText->SetText(WeaponLevelText(_weaponType));
     _initialLocalPos = Object().LocalPosition();
     _rigidbody = Object().Get<Rigidbody>();
     _colliders = Object().GetAllInChildren<Collider>();
@@ -62,7 +58,7 @@ void RangedWeaponBehaviour::OnCreate() {
 void RangedWeaponBehaviour::Init(Layer projectileLayer, bool useRunnerConfig) {
     _projectileLayer = projectileLayer;
     _useRunnerConfig = useRunnerConfig;
-    _ammoCount = _maxAmmoCount == UnlimitedAmmo ? std::numeric_limits<int>::max() : _maxAmmoCount;
+    _ammoCount = FullAmmo(_maxAmmoCount);
     _initialized = true;
 }
 
@@ -112,8 +108,7 @@ Routine RangedWeaponBehaviour::KeepFiring() {
 }
 
 void RangedWeaponBehaviour::Fire() {
-    const SceneObject& muzzle = *projectileSpawnPoints[_projectileSpawnPointIndex];
-    _projectileSpawnPointIndex = (_projectileSpawnPointIndex + 1) % projectileSpawnPoints.size();
+    const SceneObject& muzzle = TakeTurn(projectileSpawnPoints, _projectileSpawnPointIndex);
 
     const int shots = (_hasMultiProjectile ? _pelletCount : 1) * projectileSpawnMultiplier;
     for (int i = 0; i < shots; ++i) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/combat/gun/weapon_types.h"
+#include "game/combat/projectiles/firing.h"
 #include "game/combat/projectiles/projectile_type.h"
 #include "game/prelude.h"
 
@@ -21,8 +22,6 @@ class ProjectileBehaviour;
 /// A character's gun. While switched on, it fires volleys straight ahead until its ammunition runs out.
 class RangedWeaponBehaviour : public Component {
 public:
-    static constexpr int UnlimitedAmmo = -1;
-
     Event<> OutOfAmmo;
     Event<ProjectileBehaviour&> ProjectileLaunched;
 

@@ -15,6 +15,11 @@ void ContinuousProjectileBehaviour::Describe(Type<ContinuousProjectileBehaviour>
         .Required("collectableMagazinePrefab", &ContinuousProjectileBehaviour::collectableMagazinePrefab);
 }
 
+void ContinuousProjectileBehaviour::AttachTo(SceneObject& muzzle, AbilityRef ability) {
+    Object().SetParent(muzzle);
+    SetAbilityData(std::move(ability));
+}
+
 void ContinuousProjectileBehaviour::Detect(int damage, const std::vector<Ref<Collider>>& excludeList) {
     _weaponBonusDamage = std::max(damage, 0);
     PlayLaunchSound();
@@ -41,9 +46,10 @@ void ContinuousProjectileBehaviour::Dispose() {
 Ref<ContinuousProjectileBehaviour> ContinuousProjectileBehaviour::Branch(Vec3 position, Quat rotation,
                                                                          Ref<SceneObject> parent) const {
     const Ref<SceneObject> copy = Object().Clone(position, rotation);
-    copy->SetLocalScale(Object().Scale());
+    copy->SetLocalScale(_initialScale);
     copy->SetParent(parent);
     const auto branch = copy->Get<ContinuousProjectileBehaviour>();
+    branch->_initialScale = _initialScale;
     branch->Ability = Ability;
     branch->_weaponBonusDamage = Damage();
     return branch;
@@ -62,7 +68,6 @@ void ContinuousProjectileBehaviour::OnCollidedWithSomething(SceneObject& touched
 }
 
 void ContinuousProjectileBehaviour::OnStart() {
-    _initialScale = Object().Scale();
     RunnerConfig::AbilitySelectionActivated.Subscribe(this,
                                                       &ContinuousProjectileBehaviour::OnAbilitySelectionActivated);
 }
@@ -71,6 +76,10 @@ void ContinuousProjectileBehaviour::OnFrame() {
     const Ref<SceneObject> parent = Object().Parent();
     const Vec3 inherited = parent ? parent->Scale() : Vec3{1};
     if (inherited.x * inherited.y * inherited.z != 0) Object().SetLocalScale(_initialScale / inherited);
+}
+
+void DestroyBeam(Ref<ContinuousProjectileBehaviour>& beam) {
+    if (const auto held = std::exchange(beam, {})) held->Object().Destroy();
 }
 
 }  // namespace game

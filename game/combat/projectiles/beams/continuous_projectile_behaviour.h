@@ -12,6 +12,8 @@ class ContinuousProjectileBehaviour : public ProjectileBehaviour {
 public:
     static void Describe(Type<ContinuousProjectileBehaviour>& type);
 
+    /// Hangs it on `muzzle`, where it is now, and hands it its ability.
+    void AttachTo(SceneObject& muzzle, AbilityRef ability);
     /// Once, after it has been attached to the muzzle.
     virtual void SetAbilityData(AbilityRef currentContinuousAbility) { Ability = std::move(currentContinuousAbility); }
     /// One tick: hits the first receiver along the beam whose collider is not in `excludeList`.
@@ -26,6 +28,7 @@ public:
 protected:
     virtual void OnAbilitySelectionActivated(int abilityPointCount);
     void OnCollidedWithSomething(SceneObject& touched, Vec3 contactPoint) override;
+    void OnCreate() override { _initialScale = Object().Scale(); }
     void OnStart() override;
     /// Keeps its size in the world while the gun swells and shrinks.
     void OnFrame() override;
@@ -33,10 +36,13 @@ protected:
     float maxDistance = 10;
     LayerMask DetectTargets;
     AbilityRef Ability;
+    Vec3 _initialScale{1};  ///< In the world, before any gun that is still growing can have stretched it.
 
 private:
     Template<ProjectileBehaviour> collectableMagazinePrefab;
-    Vec3 _initialScale{1};
 };
+
+/// Destroys the beam that a weapon holds, if there is one, and lets go of it at once.
+void DestroyBeam(Ref<ContinuousProjectileBehaviour>& beam);
 
 }  // namespace game

@@ -9,6 +9,11 @@ void LaserProjectileBehaviour::Describe(Type<LaserProjectileBehaviour>& type) {
     type.Base<ContinuousProjectileBehaviour>().Field("laserLR", &LaserProjectileBehaviour::laserLR, ".");
 }
 
+void LaserProjectileBehaviour::OnCreate() {
+    ContinuousProjectileBehaviour::OnCreate();
+    DrawLine();
+}
+
 void LaserProjectileBehaviour::DrawLine() {
     const Ray ray{Object().Position(), Object().Forward()};
     const auto hit = Physics::Raycast(ray, maxDistance, DetectTargets);

@@ -14,7 +14,7 @@ public:
     static void Describe(Type<LaserProjectileBehaviour>& type);
 
 private:
-    void OnCreate() override { DrawLine(); }
+    void OnCreate() override;
     void OnLateFrame() override { DrawLine(); }
 
     void DrawLine();

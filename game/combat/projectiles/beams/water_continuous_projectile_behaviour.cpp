@@ -48,7 +48,7 @@ void WaterContinuousProjectileBehaviour::OnLateFrame() {
     if (const auto hit = Physics::Raycast({position, axis::Forward}, FrontReach, DetectTargets)) {
         scale.z = Distance(position, hit->collider->Object().Position()) / float(std::max(divider, 1));
     } else {
-        scale.z = std::max(std::min(scale.z + GrowthSpeed * Time::Delta(), _fullLength), LeastScale);
+        scale.z = std::max(std::min(scale.z + GrowthSpeed * Time::Delta(), _initialScale.z), LeastScale);
     }
     waterObject->SetLocalScale(scale);
 }

@@ -13,13 +13,11 @@ public:
 
 private:
     void OnCollidedWithSomething(SceneObject& touched, Vec3 contactPoint) override;
-    void OnCreate() override { _fullLength = Object().LocalScale().z; }
     void OnLateFrame() override;
 
     Ref<SceneObject> waterObject;  ///< The visible stream, stretched along its z.
     int divider = 1;               ///< The stream's length at scale 1.
     int maxPushCount = 4;          ///< Pushes that one object takes after its first, from all streams together.
-    float _fullLength = 1;         ///< As a scale.
 };
 
 }  // namespace game

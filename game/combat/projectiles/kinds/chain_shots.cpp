@@ -56,7 +56,8 @@ void LightningBulletBehaviour::ShowStrike(const SceneObject& victim) const {
 }
 
 void RicochetArrowProjectileBehaviour::ShowStrike(const SceneObject& /*victim*/) const {
-    ShowHit(Object().Position());
+    VfxController::Play(Vfx::Hit, Object().Position());
+    ShowImpact(Object().Position());
 }
 
 }  // namespace game
