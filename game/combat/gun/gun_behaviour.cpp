@@ -153,6 +153,8 @@ Routine GunBehaviour::HoldBeam() {
     const AbilityRef held = abilityRoulette->ActiveAbility();
     _continuousProjectile = SpawnBullet().As<ContinuousProjectileBehaviour>();
     _continuousProjectile->AttachTo(*projectileSpawnPoint, held);
+    // A new gun grows from scale 0, at which a place in the world says nothing about the place on the gun.
+    _continuousProjectile->Object().SetLocalPosition(Vec3{0});
 
     // A beam may also destroy itself, as it does when an ability choice opens.
     while (_continuousProjectile) {
