@@ -35,18 +35,26 @@ public:
         game::PrepareWorld(options.dataFolder.empty() ? UserFolder(Title) : options.dataFolder, true);
         if (auto speaker = Speaker::Open()) Provide<Speaker>(std::move(speaker));
         game::StartGame();
-        // Finds broken content before play begins, and spares the first run from loading it.
-        Content::LoadReferencedTemplates();
         World::On(Phase::Drawing).Subscribe(this, &Application::Draw);
     }
 
     /// Until the window closes; false if there was a fault.
     bool Run() {
-        while (_window.NextFrame()) _world.Tick(_window.FrameSeconds());
+        if (!RunFrame()) return true;
+        // Behind the loading screen. Finds broken content before play begins, and spares the runs from loading it.
+        Content::LoadReferencedTemplates();
+        while (RunFrame()) {
+        }
         return Faults().empty();
     }
 
 private:
+    bool RunFrame() {
+        if (!_window.NextFrame()) return false;
+        _world.Tick(_window.FrameSeconds());
+        return true;
+    }
+
     void Draw() {
         const Vec2 size = _window.PixelSize();
         _renderer.DrawToWindow(int(size.x), int(size.y));

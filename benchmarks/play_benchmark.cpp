@@ -43,18 +43,18 @@ private:
     bool _isLoading = false;
 };
 
-/// All that comes before the first frame, but for opening the window.
+/// Up to the first frame, without a window; and on through all the content, which loads behind the loading screen.
 void StartUp(benchmark::State& state) {
     for (auto _ : state) {
         const TemporaryFolder dataFolder;
         World world;
         game::PrepareWorld(dataFolder.Path());
         game::StartGame();
-        Content::LoadReferencedTemplates();
         world.Tick(Time::Step);
+        if (state.range(0)) Content::LoadReferencedTemplates();
     }
 }
-BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUp)->ArgName("allContent")->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Without drawing. `peakMegabytes` is the whole process's, so run this alone to judge it.
 void CarefulPlay(benchmark::State& state) {
