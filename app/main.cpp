@@ -16,7 +16,6 @@ namespace {
 using namespace engine;
 
 constexpr const char* Title = "Gatefire";
-constexpr int QualityWithoutGpu = 1;
 
 struct Options {
     std::string dataFolder;
@@ -31,7 +30,7 @@ public:
         : _window(Title, ParseScreenSize(options.size)), _world({.seed = options.seed}) {
         _window.Sync();
         Calendar::FollowDevice();
-        if (_renderer.IsSoftware()) Quality::SetLevel(QualityWithoutGpu);
+        Quality::SetLevel(_renderer.StartingQuality());
         game::PrepareWorld(options.dataFolder.empty() ? UserFolder(Title) : options.dataFolder, true);
         if (auto speaker = Speaker::Open()) Provide<Speaker>(std::move(speaker));
         game::StartGame();

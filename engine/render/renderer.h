@@ -23,13 +23,15 @@ public:
 
     /// Draws a frame and fits it, between bars if need be, onto a surface of this many pixels. Does not swap.
     void DrawToWindow(int width, int height);
+    /// Draws a frame that nobody sees and waits until it is done, for measuring.
+    void DrawAndWait();
     /// Draws a frame at full size and the highest quality, and reads it back.
     Texture TakePicture();
 
     /// Of the last frame or picture.
     const DrawStatistics& Statistics() const;
-    /// Whether there is no GPU, in which case `Quality::SetLevel(1)` is the better start.
-    bool IsSoftware() const;
+    /// The `Quality` level that suits this device: a lower one where there is no GPU.
+    int StartingQuality() const;
 
 private:
     struct State;

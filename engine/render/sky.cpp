@@ -1,6 +1,7 @@
 #include "engine/render/sky.h"
 
 #include "engine/assets/describe.h"
+#include "engine/assets/models/model.h"
 #include "engine/core/per_world.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ void Sky::Describe(Type<Sky>& type) {
         .Field("sun", &Sky::sun)
         .Field("ambient", &Sky::ambient)
         .Field("ambientGround", &Sky::ambientGround)
-        .Field("palette", &Sky::palette);
+        .Field("palette", &Sky::palette)
+        .Field("scenery", &Sky::scenery);
 }
 
 const Sky& Sky::Current() {

@@ -2,13 +2,16 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/assets/content.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
-/// The backdrop and all that goes with it: light, fog, and the colours that scenery takes from it.
+class Model;
+
+/// The backdrop and all that goes with it: light, fog, and the scenery with its colours.
 struct Sky {
     static void Describe(Type<Sky>& type);
 
@@ -27,7 +30,8 @@ struct Sky {
     Color ambient{0.68f, 0.72f, 0.83f, 1};        ///< From above: the tint of shadows.
     Color ambientGround{0.56f, 0.54f, 0.64f, 1};  ///< From below.
 
-    std::map<std::string, Color> palette;  ///< See `Material::skyColor`.
+    std::map<std::string, Color> palette;                      ///< See `Material::skyColor`.
+    std::map<std::string, std::vector<Asset<Model>>> scenery;  ///< By kind; see `SkyScenery`.
 };
 
 }  // namespace engine

@@ -4,11 +4,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sky_scenery.h"
 
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, Light, MeshRenderer>();
+    types.Add<Camera, Light, MeshRenderer, SkyScenery>();
 }
 
 }  // namespace engine

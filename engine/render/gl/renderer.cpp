@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr Color BarColor = Color::Hex(0x1B2447);
+constexpr int QualityWithoutGpu = 1;
 
 struct Tier {
     int shadowMapSize;
@@ -82,6 +83,11 @@ void Renderer::DrawToWindow(int width, int height) {
                       GL_COLOR_BUFFER_BIT, size.x == frame.Width() ? GL_NEAREST : GL_LINEAR);
 }
 
+void Renderer::DrawAndWait() {
+    _state->DrawFrame(Tiers[Quality::Level()], Quality::ResolutionScale());
+    glFinish();
+}
+
 Texture Renderer::TakePicture() {
     _state->DrawFrame(Tiers.back(), 1);
     Texture picture{_state->frame.Width(), _state->frame.Height()};
@@ -95,9 +101,10 @@ const DrawStatistics& Renderer::Statistics() const {
     return _state->drawer.Statistics();
 }
 
-bool Renderer::IsSoftware() const {
+int Renderer::StartingQuality() const {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+    const bool software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+    return software ? QualityWithoutGpu : Quality::LevelCount - 1;
 }
 
 }  // namespace engine

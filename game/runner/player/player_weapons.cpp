@@ -8,6 +8,7 @@
 #include "game/combat/roulette/weapon_ability_roulette_behaviour.h"
 #include "game/meta/collections/skin_controller.h"
 #include "game/meta/pets/pet_behaviour.h"
+#include "game/runner/player/gun_pose.h"
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/state/asset_controller.h"
 #include "game/shell/state/year_item_data.h"
@@ -66,6 +67,7 @@ std::vector<Ref<GunBehaviour>> PlayerBehaviour::AllGuns() const {
 Ref<GunBehaviour> PlayerBehaviour::BuildGun(WeaponTypes gunType, AbilityList abilities, GunLocation location) {
     const Ref<GunBehaviour> gun = AssetController::Instance()->GetWeaponPrefab(gunType).Instantiate(weaponParent);
     gun->Object().SetLocalPosition(Vec3{0});
+    if (const auto pose = gun->Object().GetInChildren<GunPose>()) pose->Strike();
     gun->Init(Layer::Named("Projectile"), true, _abilityRouletteType, true, std::move(abilities), location);
     return gun;
 }

@@ -1,5 +1,6 @@
 #include "game/runner/player/types.h"
 
+#include "game/runner/player/gun_pose.h"
 #include "game/runner/player/player_animator_behaviour.h"
 #include "game/runner/player/player_behaviour.h"
 #include "game/runner/player/runner_input_behaviour.h"
@@ -8,7 +9,7 @@
 namespace game {
 
 void RegisterPlayerTypes(TypeRegistry& types) {
-    types.Add<PlayerAnimatorBehaviour, PlayerBehaviour, RunnerInputBehaviour, RunnerMovementBehaviour>();
+    types.Add<GunPose, PlayerAnimatorBehaviour, PlayerBehaviour, RunnerInputBehaviour, RunnerMovementBehaviour>();
 }
 
 }  // namespace game

@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/render/quality.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/world.h"
+#include "engine/window/gl_surface.h"
+#include "game/game.h"
+#include "game/runner/player/player_behaviour.h"
+#include "tools/driver/driver.h"
+#include "tools/driver/temporary_folder.h"
+#include "tools/playtest/bot/bot.h"
+#include "tools/playtest/bot/lane_choice.h"
+#include "tools/playtest/scorecard.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr int MeasuredLevels = 3;
+constexpr int FramesBetweenSamples = 20;
+constexpr Vec2 ScreenSize{540, 960};
+
+void Report(benchmark::State& state, const std::string& name, const std::vector<double>& samples) {
+    state.counters[name] = std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
+    state.counters[name + "Worst"] = *std::max_element(samples.begin(), samples.end());
+}
+
+/// Draws a sample of the frames of careful play, menus included, at the quality that this machine starts with.
+class DrawingSampler : public Entity {
+public:
+    explicit DrawingSampler(Driver& driver) : _driver(driver) {
+        driver.Stepped.Subscribe(this, &DrawingSampler::Sample);
+    }
+
+    std::vector<double> calls;
+    std::vector<double> triangles;  ///< Those drawn for shadows included.
+    std::vector<double> runMs;      ///< By the clock, and of runs only.
+
+private:
+    void Sample() {
+        if (_driver.Frames() % FramesBetweenSamples != 0) return;
+        Quality::SetLevel(_renderer.StartingQuality());
+        Quality::SetResolutionScale(1);
+        // Most of what a frame shows was uploaded for the frames before it, which are skipped here.
+        _renderer.DrawAndWait();
+        const auto start = std::chrono::steady_clock::now();
+        _renderer.DrawAndWait();
+        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+
+        const DrawStatistics& cost = _renderer.Statistics();
+        calls.push_back(cost.drawCalls);
+        triangles.push_back(cost.triangles + cost.shadowTriangles);
+        if (const auto runner = CurrentRunner(); runner && runner->CanReceiveHit()) runMs.push_back(time.count());
+    }
+
+    Driver& _driver;
+    GlSurface _surface;
+    Renderer _renderer;
+};
+
+void DrawingOfCarefulPlay(benchmark::State& state) {
+    const TemporaryFolder dataFolder;
+    World world{{.seed = 1}};
+    Screen::SetSize(ScreenSize);
+    Driver driver{world};
+    game::PrepareWorld(dataFolder.Path());
+    std::ostringstream unread;
+    Scorecard scorecard{unread};
+    Bot bot{driver, scorecard, 1};
+    game::StartGame();
+    bot.Play(int(state.range(0)));
+
+    DrawingSampler sampler{driver};
+    for (auto _ : state) bot.Play(MeasuredLevels);
+    Report(state, "calls", sampler.calls);
+    Report(state, "triangles", sampler.triangles);
+    Report(state, "runMs", sampler.runMs);
+    if (!Faults().empty()) state.SkipWithError(Faults().front().c_str());
+}
+BENCHMARK(DrawingOfCarefulPlay)
+    ->ArgName("afterLevel")
+    ->Arg(0)
+    ->Arg(14)
+    ->Arg(24)
+    ->Arg(36)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace playtest
