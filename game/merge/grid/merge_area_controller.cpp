@@ -29,7 +29,6 @@ void MergeAreaController::Describe(Type<MergeAreaController>& type) {
         .Required("mergeItemPrefab", &Area::mergeItemPrefab)
         .Required("rewardedItemPrefab", &Area::rewardedItemPrefab)
         .Required("mysteryItemPrefab", &Area::mysteryItemPrefab)
-        .Required("mysteryBoxVfx", &Area::mysteryBoxVfx)
         .Required("previewBehaviour", &Area::previewBehaviour)
         .Required("tutorial", &Area::tutorial)
         .Required("idleHand", &Area::idleHand)

@@ -99,7 +99,6 @@ private:
     Template<MergeItemBehaviour> mergeItemPrefab;
     Template<MergeItemBehaviour> rewardedItemPrefab;
     Template<MergeItemBehaviour> mysteryItemPrefab;
-    Template<ParticleSystem> mysteryBoxVfx;
     Ref<GunPreviewBehaviour> previewBehaviour;
     Ref<MergeTutorial> tutorial;
     Ref<IdleHintHand> idleHand;

@@ -86,7 +86,7 @@ bool MergeAreaController::SpawnMysteryBox() {
         SpawnItemAtSlot(*slot, std::min(DefaultItemTypeIndex() + lead, HighestMysteryLevel), mysteryItemPrefab);
     box->PopIn();
 
-    const auto burst = Factory::Instance()->InstantiateParticle(mysteryBoxVfx);
+    const auto burst = Factory::Instance()->InstantiateParticle(Factory::Instance()->gateBoostParticle);
     burst->Object().SetPosition(box->Object().Position());
     burst->Object().SetLocalScale(MysteryBurstScale);
     burst->Play();

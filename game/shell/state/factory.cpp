@@ -6,6 +6,7 @@ namespace game {
 
 void Factory::Describe(Type<Factory>& type) {
     type.Required("moneyPrefab", &Factory::moneyPrefab)
+        .Required("gateBoostParticle", &Factory::gateBoostParticle)
         .Required("cartoonExplosionParticle", &Factory::cartoonExplosionParticle);
 }
 

@@ -18,6 +18,7 @@ public:
     Ref<ParticleSystem> GetCartoonExplosionParticle() const { return InstantiateParticle(cartoonExplosionParticle); }
 
     Template<CollectibleMoneyBehaviour> moneyPrefab;
+    Template<ParticleSystem> gateBoostParticle;
 
 private:
     Template<ParticleSystem> cartoonExplosionParticle;
