@@ -154,8 +154,8 @@ bool OfferController::OfferLootIncomeIncrease(Action onClosed) const {
 }
 
 bool OfferController::OfferRateUs(Action onClosed) const {
-    if (RateUsController::HasRated() || RateUsController::ShowCount() >= RateUsController::RateUsShowLimit)
-        return false;
+    if (RateUsController::HasRated()) return false;
+    if (RateUsController::ShowCount() >= RateUsController::RateUsShowLimit) return false;
     UiController::OpenRateUsPopup(onClosed);
     return true;
 }

@@ -18,8 +18,8 @@ void IAPButtonElement::Describe(Type<IAPButtonElement>& type) {
 
 void IAPButtonElement::ShowOffer(OfferType offer) {
     if (_isPurchased || IAPController::IsOwned(offer)) return SetPurchased();
-    if (const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(offer))
-        label->SetText(bundle->Price);
+    const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(offer);
+    if (bundle) label->SetText(bundle->Price);
 }
 
 void IAPButtonElement::SetInteractable(bool interactable, bool bypassPurchasedCheck) {

@@ -67,7 +67,7 @@ void CollectableExpTargetBehaviour::Describe(Type<CollectableExpTargetBehaviour>
 }
 
 void CollectableExpTargetBehaviour::OnStart() {
-    const Vec2 collectionPoint{UiController::Instance()->GetYearBar()->GetExpCollectionScreenPos()};
+    const Vec2 collectionPoint{UiController::Instance()->YearBarController()->GetExpCollectionScreenPos()};
     for (const Ref<BreakableExpTargetBehaviour>& target : targets) {
         target->Init(collectionPoint);
         target->HitReceived.Subscribe(this, &CollectableExpTargetBehaviour::RefreshBubble);

@@ -13,12 +13,12 @@ public:
     }
 
     /// `position` is a screen point, which is what the position of anything on a screen canvas is. The burst removes
-    /// itself after its last coin. Unlike the static events, `onFirstCoin` hears of this burst alone.
-    Ref<MovingCoinsElement> PlayMovingCoinsAnimation(Vec3 position, Action onFirstCoin = {}) {
+    /// itself after its last coin.
+    Ref<MovingCoinsElement> PlayMovingCoinsAnimation(Vec3 position) {
         const Ref<MovingCoinsElement> burst = movingCoinPrefab.Instantiate(Object());
         burst->Object().SetPosition(position);
         burst->Initialize();
-        burst->Play(std::move(onFirstCoin), {this, [burst] { burst->Object().Destroy(); }});
+        burst->Play({}, {this, [burst] { burst->Object().Destroy(); }});
         return burst;
     }
 

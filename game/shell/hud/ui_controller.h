@@ -16,9 +16,9 @@ namespace game {
 
 class AbilitySelectionViewController;
 class AbilityUnlockPopupViewController;
+class BuyMergeItemButtonController;
 class CardsButtonController;
 class DailyQuestsButtonController;
-class BuyMergeItemButtonController;
 class GameOverPanelController;
 class InfoPopupController;
 class InventoryPanelController;
@@ -33,10 +33,10 @@ class ShopPanelController;
 class SkipAdsIndicatorController;
 class StartButtonController;
 class SwipeToPlayHintElement;
-class YearBarController;
 class UpgradeElementController;
 class WeaponInventoryPanelController;
 class WeaponStatsIndicatorElement;
+class YearBarController;
 
 /// The hub: it owns the HUD, shows the parts of it that suit each phase of a level, and opens the game's screens.
 /// Inside a screen's controller the plain name means that controller's base, so write `game::UiController` there.
@@ -63,17 +63,16 @@ public:
     void ToggleYearBar(bool toggle);
     /// They stay closed until upgrades are on sale.
     void ToggleUpgradeButtons(bool toggle);
-    void ToggleBuyMergeItemButton(bool toggle);
     /// Draws the money and ticket counters above the screens that are mounted now.
     void BringIndicatorsToFront();
 
     Ref<MoneyIndicatorController> GetMoneyIndicator() const { return moneyIndicator; }
-    Ref<YearBarController> GetYearBar() const { return yearBar; }
+    Ref<game::YearBarController> YearBarController() const { return yearBar; }
     Ref<BuyMergeItemButtonController> BuyMergeItemButton() const { return _buyMergeItemButton; }
     Ref<game::WeaponStatsIndicatorElement> WeaponStatsIndicatorElement() const { return weaponStatsIndicatorElement; }
 
     // Screens. Each `Open` mounts a new one, which arrives in a later frame; each `Close` concerns the latest, and does
-    // nothing when that is not there. They are defined in the files "screens_*.cpp".
+    // nothing when that is not there. They are defined in the folder "screens".
 
     static bool IsLoadingScreenActive();
     void OpenLoadingScreen(Action opened = {});
@@ -84,23 +83,22 @@ public:
     static void OpenGameOverPanel(Callback<GameOverPanelController&> onGameOverPanelLoaded);
     static void CloseGameOverPanel();
 
-    static void OpenWeaponInventoryPopup();
-    static void CloseWeaponInventoryPopup();
-
     static void OpenInfoPopup(std::string header, Asset<Sprite> icon, std::string buttonText, bool showButton,
                               Action buttonAction = {}, Action onOpened = {}, Action onClosed = {});
     static void CloseInfoPopup();
 
+    /// The armory.
+    static void OpenWeaponInventoryPopup();
+    static void CloseWeaponInventoryPopup();
     /// The collection of charms, pets and skins.
     static void OpenInventoryPanel();
     static void CloseInventoryPanel();
+    static void OpenShopPanel();
+    static void CloseShopPanel();
     static void OpenDailyQuestPopup();
     static void OpenLoginBonusPopup();
     static void OpenLeaderboard();
     static void OpenRateUsPopup(Action onClosed);
-
-    static void OpenShopPanel();
-    static void CloseShopPanel();
 
     /// The offers unmount themselves, and then `onClosed` has run once.
     static void OpenIAPOfferPopup(OfferType iapOffer, Action onClosed);
@@ -133,7 +131,7 @@ private:
         Action onClosed = {};  ///< Waits for a real closing, also for a popup that is still opening.
     };
 
-    // Defined in "screen_mounting.h".
+    // Defined in "screens/mounting.h".
     template <class TScreen>
     static void Present(Arrival<TScreen> arrival = {});
     /// Unmounts the kept screen at once.
@@ -143,8 +141,10 @@ private:
     template <class TScreen>
     static void CloseAndDismiss(Ref<TScreen> UiController::*kept);
 
+    void MountHud();
+    /// Those that belong to the merge phase: start, buy a piece, the upgrades and the cards.
+    void ToggleMergeButtons(bool toggle);
     /// The buttons of the quests and the leaderboard, which appear at the same level.
-    void MountSideButtons();
     void ToggleSideButtons(bool toggle);
 
     void OnCreate() override;
@@ -158,7 +158,7 @@ private:
     std::vector<Ref<UpgradeElementController>> upgrades;
     Ref<NoAdsBuyElement> noAdsBuyElement;
     Ref<SwipeToPlayHintElement> swipeToPlayHintElement;
-    Ref<YearBarController> yearBar;
+    Ref<game::YearBarController> yearBar;
     Ref<game::WeaponStatsIndicatorElement> weaponStatsIndicatorElement;
 
     // Mounted elements of the HUD.

@@ -48,47 +48,35 @@ void TabsViewElement::OnEnable() {
     ToggleTab(initialTabType);
 }
 
-void TabsViewElement::Initialize() {
+void TabsViewElement::ForEachEvent(auto visit) const {
     using Bar = TabsViewElement;
-    SceneController::LevelInitialized.Subscribe(this, &Bar::OnLevelInitialized);
-    LevelBehaviour::Started.Subscribe(this, &Bar::OnRunnerStarted);
-    MergeAreaController::MergeTutorialStarted.Subscribe(this, &Bar::OnMergeTutorialStarted);
-    CharmController::Instance()->CharmOfferTime.Subscribe(this, &Bar::OnCharmOfferTime);
-    NewCharmPopupController::NewCharmPopupCharmUnlocked.Subscribe(this, &Bar::OnNewCharmUnlocked);
-    NewWeaponPopupController::NewWeaponPopupWeaponUnlocked.Subscribe(this, &Bar::OnNewWeaponUnlocked);
-    WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Subscribe(this,
-                                                                          &Bar::OnWeaponInventoryPanelActiveChanged);
-    AbilityCardCollectionPopupView::AbilityCardCollectionPopupActiveChanged.Subscribe(
-        this, &Bar::OnAbilityCardCollectionPopupActiveChanged);
-    InventoryPanelController::InventoryPanelActiveChanged.Subscribe(this, &Bar::OnInventoryPanelActiveChanged);
-    InventoryPanelController::CloseButtonClicked.Subscribe(this, &Bar::ReturnToHome);
-    WeaponInventoryPanelController::CloseButtonClicked.Subscribe(this, &Bar::ReturnToHome);
-    DailyQuestPopupView::Toggled.Subscribe(this, &Bar::OnDailyQuestPopupToggled);
-    ShopPanelController::CloseButtonClicked.Subscribe(this, &Bar::ReturnToHome);
-    for (const auto& tab : tabs) tab->TabClicked.Subscribe(this, &Bar::OnTabClicked);
+    visit(SceneController::LevelInitialized, &Bar::OnLevelInitialized);
+    visit(LevelBehaviour::Started, &Bar::OnRunnerStarted);
+    visit(MergeAreaController::MergeTutorialStarted, &Bar::OnMergeTutorialStarted);
+    if (const auto charms = CharmController::Instance()) visit(charms->CharmOfferTime, &Bar::OnCharmOfferTime);
+    visit(NewCharmPopupController::NewCharmPopupCharmUnlocked, &Bar::OnNewCharmUnlocked);
+    visit(NewWeaponPopupController::NewWeaponPopupWeaponUnlocked, &Bar::OnNewWeaponUnlocked);
+    visit(WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged, &Bar::OnWeaponInventoryPanelActiveChanged);
+    visit(InventoryPanelController::InventoryPanelActiveChanged, &Bar::OnInventoryPanelActiveChanged);
+    visit(AbilityCardCollectionPopupView::AbilityCardCollectionPopupActiveChanged,
+          &Bar::OnAbilityCardCollectionPopupActiveChanged);
+    visit(DailyQuestPopupView::Toggled, &Bar::OnDailyQuestPopupToggled);
+    visit(ShopPanelController::CloseButtonClicked, &Bar::ReturnToHome);
+    visit(InventoryPanelController::CloseButtonClicked, &Bar::ReturnToHome);
+    visit(WeaponInventoryPanelController::CloseButtonClicked, &Bar::ReturnToHome);
+    for (const auto& tab : tabs) {
+        if (tab) visit(tab->TabClicked, &Bar::OnTabClicked);
+    }
+}
 
+void TabsViewElement::Initialize() {
+    ForEachEvent([this](auto& event, auto handler) { event.Subscribe(this, handler); });
     _dailyTimer = StartRoutine(WatchDailyReward());
     StartRoutine(FollowBanner());
 }
 
 void TabsViewElement::Dispose() {
-    SceneController::LevelInitialized.Unsubscribe(this);
-    LevelBehaviour::Started.Unsubscribe(this);
-    MergeAreaController::MergeTutorialStarted.Unsubscribe(this);
-    if (const auto charms = CharmController::Instance()) charms->CharmOfferTime.Unsubscribe(this);
-    NewCharmPopupController::NewCharmPopupCharmUnlocked.Unsubscribe(this);
-    NewWeaponPopupController::NewWeaponPopupWeaponUnlocked.Unsubscribe(this);
-    WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Unsubscribe(this);
-    AbilityCardCollectionPopupView::AbilityCardCollectionPopupActiveChanged.Unsubscribe(this);
-    InventoryPanelController::InventoryPanelActiveChanged.Unsubscribe(this);
-    InventoryPanelController::CloseButtonClicked.Unsubscribe(this);
-    WeaponInventoryPanelController::CloseButtonClicked.Unsubscribe(this);
-    DailyQuestPopupView::Toggled.Unsubscribe(this);
-    ShopPanelController::CloseButtonClicked.Unsubscribe(this);
-    for (const auto& tab : tabs) {
-        if (tab) tab->TabClicked.Unsubscribe(this);
-    }
-
+    ForEachEvent([this](auto& event, auto) { event.Unsubscribe(this); });
     _dailyTimer.Stop();
 }
 

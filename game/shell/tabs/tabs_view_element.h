@@ -29,6 +29,8 @@ private:
     void OnDisable() override { Dispose(); }
     void Initialize();
     void Dispose();
+    /// Calls `visit` with each event that the bar listens to, and its handler.
+    void ForEachEvent(auto visit) const;
 
     void OnTabClicked(TabsViewTabType tabType);
     void ReturnToHome() { OnTabClicked(TabsViewTabType::Game); }

@@ -51,6 +51,10 @@ TEST_F(AbilityCardsTest, ACardSellsItsUpgradeWhileTheMoneyLasts) {
     Press("Close");
     EXPECT_THAT(changes, ElementsAre(true, false));
     EXPECT_TRUE(StepUntil([] { return !Popup(); }));
+    driver->PressKey(Key::U);
+    EXPECT_FALSE(CanPress("Cards")) << "it goes with the rest of the HUD";
+    driver->PressKey(Key::U);
+    EXPECT_TRUE(StepUntil([] { return CanPress("Cards"); }));
     Press("Start");
     EXPECT_FALSE(CanPress("Cards"));
 }

@@ -1,11 +1,15 @@
 #include "game/monetisation/analytics/anal_controller.h"
 
+#include <sstream>
+
 #include "game/combat/gun/weapon_part_types.h"
 #include "game/meta/collections/charm_types.h"
 #include "game/shell/state/player_data.h"
 #include "platform/ads/ad_sdk.h"
 #include "tests/support/game_analytics.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/game_empty_lane_fixture.h"
+#include "tools/playtest/bot/bot.h"
+#include "tools/playtest/scorecard.h"
 
 namespace game {
 namespace {
@@ -51,6 +55,30 @@ TEST_F(AnalControllerTest, EachKindOfReportReachesItsServicesInOrder) {
     for (const auto& [report, events] : cases) {
         report();
         EXPECT_EQ(TakeAnalytics(DataFolder()), events);
+    }
+}
+
+using PlayedGameAnalyticsTest = EmptyLaneTest;
+
+TEST_F(PlayedGameAnalyticsTest, ANewPlayersFirstTwoLevelsAreReportedInOrder) {
+    std::ostringstream output;
+    const playtest::Scorecard scorecard{output};
+    LaunchAfter(0);
+    playtest::Bot{*driver, scorecard, 1}.Play(2);
+
+    const std::vector<std::string> events = TakeAnalytics(DataFolder());
+    auto next = events.begin();
+    for (const char* expected :
+         {"^events first_session$", "^events level_start level=0$",
+          "^events level_end level=0 success=(succeed|failed) duration=[1-9]",
+          "^product resource Source Money [1-9][0-9.]* Core EndOfLevel$", "^events level_start level=1$",
+          "^product resource Sink Money [1-9][0-9.]* Core MergeItem$",
+          "^product design Tutorial:MergeArea:MergeItemsAtSlot:Complete$",
+          "^product design Upgrade:Gun:COLTM1911:[A-Za-z]+:PartLevel: [1-9]",
+          "^product design AbilitySelected:[A-Za-z]+:Level 1.0$",
+          "^product progression (Complete|Fail) Classic Level_1 [1-9]", "^events level_start level=2$"}) {
+        next = std::find_if(next, events.end(), testing::Matches(testing::ContainsRegex(expected)));
+        ASSERT_NE(next, events.end()) << expected << " in " << testing::PrintToString(events);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/meta/pets/pet_controller.h"
 #include "game/monetisation/offers/offer_controller.h"
 #include "game/runner/level/level_behaviour.h"
+#include "game/runner/player/player_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/hud/ui_controller.h"
 #include "game/shell/state/player_data.h"
@@ -73,6 +74,29 @@ TEST_F(OffersTest, PopupsComeOneAtATimeAndThoseThatDoNotApplyAreSkipped) {
     EXPECT_TRUE(StepUntil([this] { return ended; }, 1));
     EXPECT_EQ(Logged("Offer type not found in any list: SkipAds5"), 1);
     EXPECT_EQ(Logged("Opened pet offer popup without a pet to unlock"), 1);
+}
+
+TEST_F(OffersTest, TheNextOfferWaitsUntilTheRatingPromptHasClosed) {
+    LaunchAfter(3);
+    Show({RateUs, DoubleGun});
+    StepSeconds(2);
+    EXPECT_FALSE(Shows("DOUBLE GUN"));
+    Press("Close");
+    AwaitPopup("DOUBLE GUN");
+}
+
+TEST_F(OffersTest, AThirdGunTakenBeforeTheRunIsNotUndoneByThePermanentSecond) {
+    PlayerData::SetPermanentDoubleGun(true);
+    PlayerData::SetSkipAdsCount(1);
+    LaunchAfter(4);
+    Show({DoubleGun});
+    AwaitPopup("TRIPLE GUN");
+    Press("WatchOffer");
+    StartRun();
+    Press("Card0");
+    StepSeconds(2);
+    EXPECT_EQ(Player().CloneWeapons().size(), 2u);
+    EXPECT_FALSE(CanPress("WatchDoubleGun") || CanPress("WatchTripleGun"));
 }
 
 TEST_F(OffersTest, EachBoostIsGrantedByAnAdOrOneTicketButNotByAnAdClosedEarly) {

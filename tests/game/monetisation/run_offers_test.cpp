@@ -160,6 +160,22 @@ TEST_F(RunOffersTest, FeverAcceptedAtTheLastMomentClearsTheBlocksAndTheRunGoesOn
     EXPECT_FALSE(IsFeverOffered());
 }
 
+TEST_F(RunOffersTest, FeverStaysOnOfferAfterAnAdClosedEarlyAndTakesOneTicket) {
+    RunAfter(2);
+    HitBlocksOfRow(5);
+    Press("WatchOffer");
+    Press("Close");
+    EXPECT_TRUE(IsFeverOffered());
+    EXPECT_FALSE(IsRunning());
+
+    PlayerData::SetSkipAdsCount(2);
+    Press("WatchOffer");
+    StepSeconds(0.3);
+    EXPECT_FALSE(IsFeverOffered());
+    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(PlayerData::SkipAdsCount(), 1);
+}
+
 TEST_F(RunOffersTest, FeverDeclinedOrRunOutEndsTheLevelWithTheRecordAtTheContact) {
     for (const bool declined : {true, false}) {
         Restart();

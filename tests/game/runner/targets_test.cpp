@@ -44,7 +44,7 @@ TEST_F(TargetTest, PiecesLeaveInProportionAndPayAtTheYearBar) {
     EXPECT_EQ(TextOf(*group, "Label"), "34.5");
     EXPECT_EQ(YearItemData::BonusYears(), 0);
 
-    const auto bar = UiController::Instance()->GetYearBar();
+    const auto bar = UiController::Instance()->YearBarController();
     bar->Open();
     Vec3 lastSeen{0};
     ASSERT_TRUE(StepUntil([&] {

@@ -13,7 +13,7 @@ protected:
     void StartRunAfter(int levels) {
         SkipLevels(levels);
         LaunchToLevel();
-        bar = UiController::Instance()->GetYearBar();
+        bar = UiController::Instance()->YearBarController();
         StepSeconds(0.5);
         EXPECT_FALSE(bar->IsOpen());
         SceneController::Instance()->StartGame();

@@ -45,18 +45,19 @@ TEST_F(TabsTest, TheBarShowsBetweenRunsFromItsLevelOnButNotInTheMergeTutorial) {
 TEST_F(TabsTest, ThePageOfTheTabThatWasLeftDoesNotCloseTheNextOne) {
     LaunchAfter(5);
     using enum TabsViewTabType;
-    for (const TabsViewTabType tab : {Armory, Cards, Armory, Skins, Armory, Game}) {
+    for (const TabsViewTabType tab : {Armory, Cards, Armory, Skins, Armory, Shop, Armory, Shop, Game}) {
         Press("Tab" + EnumName(tab));
         StepSeconds(0.5);
         EXPECT_EQ(Bar().CurrentTab(), tab);
         EXPECT_EQ(Shows("ARMORY"), tab == Armory);
+        EXPECT_EQ(CanPress("ShopPacks"), tab == Shop);
         EXPECT_EQ(CanPress("Start"), tab == Game);
     }
 }
 
 TEST_F(TabsTest, EveryPageClosesBackToTheGameTab) {
     LaunchAfter(5);
-    for (const char* tab : {"TabArmory", "TabSkins", "TabCards"}) {
+    for (const char* tab : {"TabArmory", "TabSkins", "TabCards", "TabShop"}) {
         SCOPED_TRACE(tab);
         Press(tab);
         Press("Close");

@@ -28,8 +28,8 @@ void FillCards(const std::vector<Ref<ShopSmallItemElement>>& cards, OfferType fi
         cards[i]->SetItem(*catalogue.GetIAPItemData(item));
         cards[i]->SetType(offer);
         const WeaponTypes gun = IAPController::GunOf(item);
-        if (gun != WeaponTypes::None && std::count(ownedGuns.begin(), ownedGuns.end(), gun) > 0)
-            cards[i]->SetPurchased();
+        const bool isOwnedGun = gun != WeaponTypes::None && std::count(ownedGuns.begin(), ownedGuns.end(), gun) > 0;
+        if (isOwnedGun) cards[i]->SetPurchased();
     }
 }
 

@@ -1,7 +1,7 @@
 // The hub's operations for the shell's own screens.
 
 #include "game/shell/hud/loading_screen_controller.h"
-#include "game/shell/hud/screen_mounting.h"
+#include "game/shell/hud/screens/mounting.h"
 #include "game/shell/level_end/game_over_panel_controller.h"
 #include "game/shell/popups/info_popup_controller.h"
 

@@ -1,10 +1,9 @@
-// The hub's operations for offers and the shop.
+// The hub's operations for offers.
 
 #include "game/monetisation/offers/popups/boost_offers.h"
 #include "game/monetisation/offers/popups/fever_offer_popup_controller.h"
 #include "game/monetisation/packs/iap_offer_popup_controller.h"
-#include "game/monetisation/shop/panel/shop_panel_controller.h"
-#include "game/shell/hud/screen_mounting.h"
+#include "game/shell/hud/screens/mounting.h"
 
 namespace game {
 
@@ -19,14 +18,6 @@ auto With(TModel model) {
 }
 
 }  // namespace
-
-void UiController::OpenShopPanel() {
-    Present<ShopPanelController>({.keepAs = &UiController::_shopPanelController});
-}
-
-void UiController::CloseShopPanel() {
-    Dismiss(&UiController::_shopPanelController);
-}
 
 void UiController::OpenIAPOfferPopup(OfferType iapOffer, Action onClosed) {
     const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(iapOffer);

@@ -2,7 +2,7 @@
 
 #include "game/combat/cards/ability_selection_view_controller.h"
 #include "game/combat/cards/ability_unlock_popup_view_controller.h"
-#include "game/shell/hud/screen_mounting.h"
+#include "game/shell/hud/screens/mounting.h"
 #include "game/shell/unlocks/new_charm_popup_controller.h"
 #include "game/shell/unlocks/new_part_popup_controller.h"
 #include "game/shell/unlocks/new_weapon_popup_controller.h"
