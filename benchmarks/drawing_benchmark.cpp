@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 #include <sstream>
 
@@ -42,6 +43,7 @@ public:
     std::vector<double> calls;
     std::vector<double> triangles;  ///< Those drawn for shadows included.
     std::vector<double> runMs;      ///< By the clock, and of runs only.
+    std::vector<double> runCpuMs;  ///< Over all threads; steadier on a busy machine.
 
 private:
     void Sample() {
@@ -50,6 +52,7 @@ private:
         Quality::SetResolutionScale(1);
         // Most of what a frame shows was uploaded for the frames before it, which are skipped here.
         _renderer.DrawAndWait();
+        const std::clock_t cpuStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
         _renderer.DrawAndWait();
         const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
@@ -57,7 +60,10 @@ private:
         const DrawStatistics& cost = _renderer.Statistics();
         calls.push_back(cost.drawCalls);
         triangles.push_back(cost.triangles + cost.shadowTriangles);
-        if (const auto runner = CurrentRunner(); runner && runner->CanReceiveHit()) runMs.push_back(time.count());
+        if (const auto runner = CurrentRunner(); runner && runner->CanReceiveHit()) {
+ runMs.push_back(time.count());
+ runCpuMs.push_back(1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+}
     }
 
     Driver& _driver;
@@ -82,6 +88,7 @@ void DrawingOfCarefulPlay(benchmark::State& state) {
     Report(state, "calls", sampler.calls);
     Report(state, "triangles", sampler.triangles);
     Report(state, "runMs", sampler.runMs);
+    Report(state, "runCpuMs", sampler.runCpuMs);
     if (!Faults().empty()) state.SkipWithError(Faults().front().c_str());
 }
 BENCHMARK(DrawingOfCarefulPlay)

@@ -62,6 +62,7 @@ void ParticleSystem::DrawOwn(Painter& painter, const Viewpoint& view, Color effe
     const Emitter& settings = *emitter;
     const Mat4 toWorld = settings.worldSpace ? Mat4{} : Object().Matrix();
     const float spaceScale = settings.worldSpace ? 1 : UniformScale(Object());
+    const LookSheet::Cell cell = settings.texture ? LookSheet::Cell{} : LookSheet::CellOf(settings.look);
 
     std::vector<PaintVertex> vertices;
     vertices.reserve(_particles.size() * 4);
@@ -88,14 +89,14 @@ void ParticleSystem::DrawOwn(Painter& painter, const Viewpoint& view, Color effe
 
         const Vec3 right = axes.right * (width / 2);
         const Vec3 up = axes.up * (height / 2);
-        vertices.push_back({middle - right + up, {0, 0}, color});
-        vertices.push_back({middle + right + up, {1, 0}, color});
-        vertices.push_back({middle + right - up, {1, 1}, color});
-        vertices.push_back({middle - right - up, {0, 1}, color});
+        vertices.push_back({middle - right + up, cell.topLeft, color});
+        vertices.push_back({middle + right + up, {cell.bottomRight.x, cell.topLeft.y}, color});
+        vertices.push_back({middle + right - up, cell.bottomRight, color});
+        vertices.push_back({middle - right - up, {cell.topLeft.x, cell.bottomRight.y}, color});
     }
 
     Paint paint;
-    paint.texture = settings.texture ? settings.texture.Get() : &TextureOf(settings.look);
+    paint.texture = settings.texture ? settings.texture.Get() : &LookSheet::Picture();
     paint.blend = settings.additive ? Blend::Additive : Blend::Alpha;
     painter.Quads(paint, vertices);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/describe.h"
 #include "engine/core/time.h"
+#include "engine/particles/particle_looks.h"
 #include "engine/scene/ticker.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ constexpr Row Rows[] = {{-1, 0}, {-0.6f, 1}, {0.6f, 1}, {1, 0}};
 constexpr std::uint32_t RowCount = std::size(Rows);
 
 /// A trail's newest mark moves along with the object until it is this far from the one before.
-constexpr float MarkSpacing = 0.1f;
+constexpr float MarkSpacing = 0.5f;
 
 }  // namespace
 
@@ -46,6 +47,7 @@ void Ribbon::Draw(Painter& painter, const Viewpoint& view) const {
 
     std::vector<PaintVertex> vertices;
     std::vector<std::uint32_t> indices;
+    const Vec2 uv = LookSheet::White();
     const auto addBand = [&](float share, bool white) {
         for (std::size_t i = 0; i < knots.size(); ++i) {
             const Knot& knot = knots[i];
@@ -59,7 +61,7 @@ void Ribbon::Draw(Painter& painter, const Viewpoint& view) const {
 
             const auto first = std::uint32_t(vertices.size());
             for (const Row& row : Rows) {
-                vertices.push_back({knot.position + across * row.side, {}, color.WithAlpha(color.a * row.alpha)});
+                vertices.push_back({knot.position + across * row.side, uv, color.WithAlpha(color.a * row.alpha)});
             }
             for (std::uint32_t at = first; goesOn && at + 1 < first + RowCount; ++at) {
                 indices.insert(indices.end(), {at, at + 1, at + RowCount, at + 1, at + RowCount + 1, at + RowCount});
@@ -70,6 +72,7 @@ void Ribbon::Draw(Painter& painter, const Viewpoint& view) const {
     if (core > 0) addBand(core, true);
 
     Paint paint;
+    paint.texture = &LookSheet::Picture();
     paint.blend = additive ? Blend::Additive : Blend::Alpha;
     painter.Triangles(paint, vertices, indices);
 }
