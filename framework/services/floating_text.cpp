@@ -11,6 +11,7 @@ constexpr float SwollenScale = 1.2f;
 constexpr float ShakeStrength = 0.1f;
 constexpr int ShakeVibrato = 1;
 constexpr float ShakeRandomness = 45;
+constexpr Ease FadeEase = Ease::InCubic;  ///< Stays solid long enough to be read.
 
 }  // namespace
 
@@ -61,8 +62,8 @@ void FloatingTextBehaviour::Animate(float duration, float targetYValue, bool lat
         .Insert(swellStart, tween::Scale(Object(), SwollenScale, duration / 4))
         .Insert(swellStart,
                 tween::Shake(this, getShake, setShake, Vec3{ShakeStrength}, half, ShakeVibrato, ShakeRandomness))
-        .Insert(swellStart, tween::Fade(iconImage, 0, fadeTime))
-        .Insert(duration - fadeTime, tween::Fade(_textField, 0, fadeTime))
+        .Insert(swellStart, tween::Fade(iconImage, 0, fadeTime).Ease(FadeEase))
+        .Insert(duration - fadeTime, tween::Fade(_textField, 0, fadeTime).Ease(FadeEase))
         .OnUpdate(this, &FloatingTextBehaviour::Place);
 }
 
