@@ -1,6 +1,7 @@
 #include "framework/services/floating_text.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/ui.h"
 
 namespace framework {
@@ -69,6 +70,12 @@ void FloatingTextBehaviour::Animate(float duration, float targetYValue, bool lat
 
 void FloatingTextBehaviour::Place() {
     _textRectTransform->SetAnchoredPosition(_start + Vec2{0, _rise} + Vec2{_shake});
+
+    // A long text over the side of the lane would hang off a narrow screen.
+    Vec3 position = Object().Position();
+    const float margin = std::min(_textRectTransform->Size().x * Object().Scale().x, Screen::Width()) / 2;
+    position.x = std::clamp(position.x, margin, Screen::Width() - margin);
+    Object().SetPosition(position);
 }
 
 void FloatingTextBehaviour::Hide() {

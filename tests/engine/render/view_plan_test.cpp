@@ -42,6 +42,19 @@ TEST_F(ViewPlanTest, OneModelIsOneCallWithoutWhatCannotBeSeen) {
     EXPECT_EQ(plan.opaque.Batches()[0].instances.size(), 4u);
 }
 
+TEST_F(ViewPlanTest, SceneryFollowsTheSky) {
+    const auto spot = Spawn<MeshRenderer>(
+        R"({"components": {"MeshRenderer": {}, "SkyScenery": {"kind": "islands", "variant": 3}}})");
+    Content::AddFile("skies/test", R"({"scenery": {"islands": [{"box": 1}, {"box": 2}]}})");
+    Sky::Set(LoadAsset<Sky>("skies/test"));
+    Step(2);
+    EXPECT_EQ(spot->LocalBounds().Size(), Vec3{2});
+
+    Sky::Set(Asset<Sky>::Make());
+    Step();
+    EXPECT_FALSE(spot->model);
+}
+
 TEST_F(ViewPlanTest, SeeThroughThingsGoFromBackToFrontUnlessOrdered) {
     for (const float z : {10.f, 30.f, 20.f, 40.f}) {
         const auto box = Box({0, 1, z});

@@ -77,6 +77,16 @@ TEST_F(GateTest, RunningDownTheMiddleTakesOneGateOfARow) {
     EXPECT_FLOAT_EQ(RunnerConfig::GateBonusPower(), 7);
 }
 
+TEST_F(GateTest, AGateThatWasLeftStandingGetsOutOfTheCamerasWay) {
+    StartRun(RowWith(R"("value": 1)"), -2);
+    const Ref<SceneObject> frame = All<GateBehaviour>()[1]->Object().Find("Shown");
+    const float z = frame->Position().z;
+    RunTo(z);
+    EXPECT_EQ(frame->LocalScale(), Vec3{1});
+    RunTo(z + 3);
+    EXPECT_EQ(frame->LocalScale(), Vec3{0});
+}
+
 TEST_F(GateTest, TheUpgradeAddsAPointToSkillGatesOnly) {
     StartRun(RowWith(R"("type": "AbilitySelection", "value": 1)"));
     RunnerConfig::ActivateSkillGateUpgrade();
