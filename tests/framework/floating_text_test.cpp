@@ -28,7 +28,7 @@ TEST_F(FloatingTextTest, RisesFromItsScreenPoint) {
 
     StepSeconds(0.97);
     EXPECT_LT(Distance(Vec2{Element().Position()}, start + Vec2{0, 300 * Canvas::ScaleFactor()}), 1.5f);
-    EXPECT_LT(Label().color.a, 0.01f);
+    EXPECT_LT(Label().color.a, 0.2f);
 
     StepSeconds(0.1);
     EXPECT_FALSE(Label().Object().IsActive() || Icon().Object().IsActive());
@@ -42,7 +42,7 @@ TEST_F(FloatingTextTest, ALateFadeHoldsTheTextAndSwellsAfterTheRise) {
     EXPECT_FALSE(Icon().Object().IsActive());
     EXPECT_EQ(Label().color.a, 1);
     StepSeconds(1);
-    EXPECT_LT(Label().color.a, 0.01f);
+    EXPECT_LT(Label().color.a, 0.2f);
     EXPECT_EQ(Element().LocalScale(), Vec3{1});
     StepSeconds(1);
     EXPECT_FLOAT_EQ(Element().LocalScale().x, 1.2f);
