@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/entity.h"
 
@@ -15,7 +16,9 @@ public:
 
     /// A level counts once it has ended and the next one stands ready.
     int Levels() const { return _levels; }
-    int Finishes() const { return _finishes; }
+    int Finishes() const { return int(_finishedLevels.size()); }
+    /// The numbers of the levels that ended at the finish.
+    const std::vector<int>& FinishedLevels() const { return _finishedLevels; }
 
 private:
     void OnStarted();
@@ -24,12 +27,15 @@ private:
 
     std::ostream& _output;
     int _levels = 0;
-    int _finishes = 0;
+    std::vector<int> _finishedLevels;
 
     // Of the level in play.
     std::string _gun;
+    std::string _parts;
+    int _piecesBought = 0;
     int _moneyAtStart = 0;
     float _distance = 0;
+    int _rowsPassed = 0;  ///< Of the end blocks.
     std::optional<bool> _isFinish;  ///< Empty until it has ended.
 };
 

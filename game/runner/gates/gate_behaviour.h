@@ -46,6 +46,8 @@ public:
     bool IsBarricaded() const;
     /// True while a "?" stands for the value.
     bool IsHidden() const { return surprise && !_surpriseRevealed; }
+    /// What a hit adds to its value; 0 when that is nothing, or the hit's damage.
+    float ValueChangePerHit() const { return valueChangeEnabled ? valueChangePerHit : 0; }
     /// False only greys it out.
     bool CanBeCollected() const { return _canBeCollected; }
     void SetCanBeCollected(bool value);

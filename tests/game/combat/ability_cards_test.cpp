@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_system.h"
+#include "game/combat/abilities/weapon_ability_data.h"
 #include "game/combat/abilities/weapon_ability_behaviour.h"
 #include "game/combat/cards/ability_card_collection_element_view.h"
 #include "game/combat/cards/ability_card_collection_popup_view_controller.h"
@@ -15,6 +16,12 @@ namespace {
 
 using enum AbilityType;
 using testing::ElementsAre;
+
+std::string FireUpgradeText(int bought) {
+    const Asset<WeaponAbilityData> fire = AssetController::Instance()->GetWeaponAbilityData(AbilityType::Fire);
+    const float now = fire->StatsAt(0).DamageMultiplier + float(bought) * fire->upgradeInterval;
+    return fmt::format("{:g}x >> {:g}x", now, now + fire->upgradeInterval);
+}
 
 class AbilityCardsTest : public ShellTest {
 protected:
@@ -39,13 +46,13 @@ TEST_F(AbilityCardsTest, ACardSellsItsUpgradeWhileTheMoneyLasts) {
         this, [&](bool active) { changes.push_back(active); });
     OpenCollection();
     PlayerData::SetPlayerMoney(EconomyController::Instance()->GetAbilityUpgradePrice(0));
-    EXPECT_TRUE(Shows("1.1x >> 1.2x"));
+    EXPECT_TRUE(Shows(FireUpgradeText(0)));
     EXPECT_TRUE(BuyButton(Rocket).IsInteractable());
 
     driver->Tap(Vec2{BuyButton(Fire).Object().Position()} + Vec2{-20, 20});
     EXPECT_EQ(PlayerData::GetAbilityUpgradeLevel(Fire), 1);
     EXPECT_EQ(PlayerData::PlayerMoney(), 0);
-    EXPECT_TRUE(Shows("1.2x >> 1.3x"));
+    EXPECT_TRUE(Shows(FireUpgradeText(1)));
     EXPECT_FALSE(BuyButton(Rocket).IsInteractable());
 
     Press("Close");

@@ -70,7 +70,7 @@ struct Volley {
     int ticks = 0;  ///< On the first.
     int pellets = 1;
     float push = 0;
-    int coins = 0;
+    bool pays = false;
 };
 
 class VolleyTest : public FiringRangeTest, public testing::WithParamInterface<Volley> {};
@@ -101,7 +101,7 @@ TEST_P(VolleyTest, FiredByAGunItDoesItsWorkAndLeavesNothingBehind) {
     EXPECT_THAT(first->ticks, SizeIs(expected.ticks));
     EXPECT_THAT(first->ticks, Each(FloatEq(float(damage) * ability->AbilityStats().SpecialEffectValue)));
     EXPECT_FLOAT_EQ(first->Object().Position().z, 8 + expected.push);
-    EXPECT_EQ(PlayerData::PlayerMoney(), expected.coins);
+    EXPECT_EQ(PlayerData::PlayerMoney(), expected.pays ? int(ability->AbilityStats().SpecialEffectValue) : 0);
 
     // A beam goes with its gun, and an axe with its victim.
     gun->Object().Destroy();
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Abilities, VolleyTest,
                              {.type = Acid, .hits = {1}, .ticks = 12},
                              {.type = Guided, .hits = {1}},
                              {.type = ThrowingAxe, .hits = {1}, .ticks = 4},
-                             {.type = CoinShot, .hits = {1}, .coins = 2},
+                             {.type = CoinShot, .hits = {1}, .pays = true},
                              {.type = SawBlade, .hits = {1}},
                              {.type = RicochetArrow, .hits = {1, 1, 1}, .hitsBeside = 1},
                              {.type = Water, .hits = {1}, .push = 0.6f},

@@ -8,6 +8,7 @@
 #include "game/merge/grid/merge_slot_behaviour.h"
 #include "game/merge/pieces/merge_item_behaviour.h"
 #include "game/merge/preview/gun_preview_behaviour.h"
+#include "game/shell/state/economy_controller.h"
 #include "game/shell/state/player_data.h"
 #include "tests/support/game_merge_fixture.h"
 
@@ -107,12 +108,13 @@ TEST_F(MergeGrid, IsTheSameAfterARestart) {
     LaunchToMerge({2, 3});
     DragPiece(0, GunPoint());
     DragPiece(1, SlotPoint(9));
+    const int price = EconomyController::Instance()->CalculateMergeItemPrice();
     Press("BuyPiece");
 
     Restart();
     LaunchToMerge();
     EXPECT_THAT(Layout(), ElementsAre(1, -1, -1, -1, -1, -1, -1, -1, -1, 3));
-    EXPECT_EQ(PlayerData::PlayerMoney(), 70);
+    EXPECT_EQ(PlayerData::PlayerMoney(), 120 - price);
     EXPECT_GT(Gun().BonusFireRate(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "game/merge/grid/merge_area_controller.h"
 #include "game/merge/grid/merge_slot_behaviour.h"
 #include "game/monetisation/ads/qorvid_ads.h"
+#include "game/shell/state/economy_controller.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
 #include "tests/support/game_merge_fixture.h"
@@ -35,10 +36,11 @@ TEST_F(PieceSupply, BoughtPiecesRiseWithTheLevelsCompleted) {
 }
 
 TEST_F(PieceSupply, TheButtonTakesMoneyThenATicketThenAnAd) {
-    PlayerData::SetPlayerMoney(50);
+    const int price = Template<EconomyController>{"services/economy"}->CalculateMergeItemPrice();
+    PlayerData::SetPlayerMoney(price);
     PlayerData::SetSkipAdsCount(1);
     LaunchToMerge({});
-    EXPECT_TRUE(Shows("$50"));
+    EXPECT_TRUE(Shows("$" + std::to_string(price)));
     Press("BuyPiece");
     EXPECT_EQ(PlayerData::PlayerMoney(), 0);
 

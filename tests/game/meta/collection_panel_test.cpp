@@ -61,21 +61,22 @@ TEST_F(CollectionPanelTest, ACharmIsSoldForItsPriceAndOwnedOnesAreEquippedByATap
     CharmController::SetUnlockedCharms({2});
     PlayerData::SetEquippedCharmId(2);
     OpenAt(6);
-    PlayerData::SetPlayerMoney(499);
+    const int price = CharmController::Instance()->GetCharmDataById(1)->Price;
+    PlayerData::SetPlayerMoney(price - 1);
     TapItem(1);
     EXPECT_TRUE(Shows("+5"));
     Press("Buy");
     EXPECT_EQ(Logged("Insufficient funds."), 1);
     EXPECT_THAT(Marked(), ElementsAre(2));
 
-    PlayerData::SetPlayerMoney(500);
+    PlayerData::SetPlayerMoney(price);
     Press("Buy");
     EXPECT_EQ(PlayerData::PlayerMoney(), 0);
     EXPECT_EQ(PlayerData::EquippedCharmId(), 1);
     EXPECT_THAT(CharmController::UnlockedCharms(), ElementsAre(2, 1));
     EXPECT_THAT(Marked(), ElementsAre(1));
     EXPECT_FALSE(CanPress("Buy"));
-    EXPECT_THAT(TakeAnalytics(DataFolder()), Contains(HasSubstr("Sink Money 500.0 Core Charm")));
+    EXPECT_THAT(TakeAnalytics(DataFolder()), Contains(HasSubstr(fmt::format("Sink Money {}.0 Core Charm", price))));
 
     TapItem(2);
     EXPECT_EQ(PlayerData::EquippedCharmId(), 2);

@@ -51,7 +51,7 @@ TEST_F(QuestsTest, ProgressStopsAtTheGoalIsAnnouncedOnceAndSurvivesARestart) {
     EXPECT_FALSE(Shows("Merge two pieces"));
     EXPECT_EQ(SavedQuests(),
               R"({"Login":{"progression":1,"isClaimed":false},"MergeParts1Time":{"progression":1,"isClaimed":false},)"
-              R"("UpgradeGun1Time":{"progression":0,"isClaimed":false},)"
+              R"("ReachToEnd1Time":{"progression":0,"isClaimed":false},)"
               R"("Complete3Level":{"progression":2,"isClaimed":false}})");
 
     Restart();

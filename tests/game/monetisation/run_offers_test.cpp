@@ -31,9 +31,10 @@ protected:
         StepSeconds(1);
     }
 
-    /// Runs, without a shot, between two blocks of that row of the six.
-    void HitBlocksOfRow(int row) {
+    /// Runs, without a shot, between two blocks of the row that lies that share of the way from the first to the last.
+    void HitBlocksAt(float share) {
         const auto rows = SceneController::LevelRoot()->GetAllInChildren<BreakableGroupBehaviour>();
+        const int row = RoundToInt(share * float(rows.size() - 1));
         Player().ToggleShooting(false);
         Player().Object().SetPosition({1.3f, 0, rows.at(row)->Object().Position().z - 3});
         StepSeconds(0.8);
@@ -121,11 +122,11 @@ TEST_F(RunOffersTest, AnEquippedPetThatDoesNotExistGivesARunWithoutOne) {
 }
 
 TEST_F(RunOffersTest, FeverIsOfferedOnlyLateInTheBlocksFromTheThirdLevel) {
-    for (const auto& [completed, row, offered] : {std::tuple{1, 5, false}, {2, 3, false}, {2, 5, true}}) {
+    for (const auto& [completed, share, offered] : {std::tuple{1, 1.f, false}, {2, 0.6f, false}, {2, 1.f, true}}) {
         Restart();
         RunAfter(completed);
-        HitBlocksOfRow(row);
-        EXPECT_EQ(IsFeverOffered(), offered) << completed << ", row " << row;
+        HitBlocksAt(share);
+        EXPECT_EQ(IsFeverOffered(), offered) << completed << ", at " << share;
         EXPECT_EQ(PlayerData::CompletedLevelCount(), completed + !offered);
     }
 }
@@ -139,7 +140,7 @@ TEST_F(RunOffersTest, ALevelWithoutTheMarkerMakesNoFeverOffer) {
 
 TEST_F(RunOffersTest, FeverAcceptedAtTheLastMomentClearsTheBlocksAndTheRunGoesOn) {
     RunAfter(2);
-    HitBlocksOfRow(5);
+    HitBlocksAt(1);
     ASSERT_TRUE(IsFeverOffered());
     EXPECT_FALSE(IsRunning());
     int broken = 0;
@@ -162,7 +163,7 @@ TEST_F(RunOffersTest, FeverAcceptedAtTheLastMomentClearsTheBlocksAndTheRunGoesOn
 
 TEST_F(RunOffersTest, FeverStaysOnOfferAfterAnAdClosedEarlyAndTakesOneTicket) {
     RunAfter(2);
-    HitBlocksOfRow(5);
+    HitBlocksAt(1);
     Press("WatchOffer");
     Press("Close");
     EXPECT_TRUE(IsFeverOffered());
@@ -181,7 +182,7 @@ TEST_F(RunOffersTest, FeverDeclinedOrRunOutEndsTheLevelWithTheRecordAtTheContact
         Restart();
         HighScoreBehaviour::SetHighScore(0);
         RunAfter(2);
-        HitBlocksOfRow(5);
+        HitBlocksAt(1);
         if (declined) {
             Press("NoThanks");
         } else {

@@ -10,6 +10,7 @@
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
 #include "tools/driver/driver.h"
+#include "tools/playtest/bot/card_choice.h"
 #include "tools/playtest/bot/lane_choice.h"
 #include "tools/playtest/scorecard.h"
 
@@ -31,13 +32,13 @@ constexpr float SteeringTolerance = 0.1f;  // World units.
 constexpr Vec2 ThumbRest{0.5f, 0.88f};
 
 /// The free ways out of a popup, the most rewarding first.
-constexpr std::string_view Answers[] = {"Claim", "Card0", "Continue", "NoThanks", "Cancel", "Close"};
+constexpr std::string_view Answers[] = {"Claim", "Continue", "NoThanks", "Cancel", "Close"};
 
 std::optional<Vec2> BestAnswer(const ScreenContents& screen) {
     for (const std::string_view name : Answers) {
         if (const auto* answer = screen.FindPressable(name)) return answer->point;
     }
-    return std::nullopt;
+    return BestCard(screen);
 }
 
 std::string NamesOf(const ScreenContents& screen) {
@@ -49,7 +50,7 @@ std::string NamesOf(const ScreenContents& screen) {
 }  // namespace
 
 Bot::Bot(Driver& driver, const Scorecard& scorecard, std::uint64_t seed)
-    : _driver(driver), _scorecard(scorecard), _shopping(driver), _randomPlay(driver, seed) {}
+    : _driver(driver), _scorecard(scorecard), _shopping(driver), _errands(driver), _randomPlay(driver, seed) {}
 
 void Bot::Play(int levels, Policy policy) {
     for (int level = 0; level < levels; ++level) PlayLevel(policy);
@@ -71,7 +72,7 @@ void Bot::PlayLevel(Policy policy) {
     }
 }
 
-void Bot::ActCarefully(bool shops) {
+void Bot::ActCarefully(bool merges) {
     const Ref<PlayerBehaviour> runner = CurrentRunner();
     const bool isRunning = runner && runner->Movement().IsEnabled();
     if (isRunning && _driver.Seconds() < _nextLook) return SteerTo(BestPlace(*runner) - runner->Object().Position().x);
@@ -83,11 +84,16 @@ void Bot::ActCarefully(bool shops) {
     if (!answered && runner && !game::UiController::IsLoadingScreenActive()) {
         if (!PlayerData::FirstLevelPlayed()) {
             SteerTo(LongestSwipe / 2);  // The first level starts with a swipe.
-        } else if (!_shopping.ClaimSomething(screen) && !(shops && _shopping.ImproveGun(screen))) {
-            _driver.Tap("Start");
+        } else {
+            PrepareRun(screen, merges);
         }
     }
     _driver.Wait(ReactionTime);
+}
+
+void Bot::PrepareRun(const ScreenContents& screen, bool merges) {
+    if (_shopping.ClaimSomething(screen) || _errands.Run(screen) || _shopping.BuyUpgrade(screen)) return;
+    if (!merges || !_shopping.WorkOnPieces(screen)) _driver.Tap("Start");
 }
 
 bool Bot::AnswerPopup(const ScreenContents& screen) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/enum.h"
+#include "tools/playtest/bot/errands.h"
 #include "tools/playtest/bot/random_play.h"
 #include "tools/playtest/bot/shopping.h"
 
@@ -12,7 +13,7 @@ class Driver;
 class Scorecard;
 
 /// `careful` plays like a sensible person who pays for nothing and asks for no ad. `thrifty` does the same but never
-/// buys or merges, and `random` presses and drags anywhere.
+/// touches a merge piece, and `random` presses and drags anywhere.
 ENGINE_ENUM(Policy, careful, thrifty, random);
 
 /// Plays the game by pointer input. It may look at anything, but changes nothing by any other way.
@@ -25,7 +26,8 @@ public:
 
 private:
     void PlayLevel(Policy policy);
-    void ActCarefully(bool shops);
+    void ActCarefully(bool merges);
+    void PrepareRun(const engine::ScreenContents& screen, bool merges);
     /// False when no popup asks for an answer.
     bool AnswerPopup(const engine::ScreenContents& screen);
     void SteerTo(float gap);
@@ -33,6 +35,7 @@ private:
     Driver& _driver;
     const Scorecard& _scorecard;
     Shopping _shopping;
+    Errands _errands;
     RandomPlay _randomPlay;
     double _nextLook = 0;  ///< During a run, when the screen is next searched for a popup.
 };

@@ -25,11 +25,11 @@ constexpr double BoxOpeningTime = 1;
 struct Ware {
     const char* upgradeId;
     std::string_view button;
-    int piecesWorth;  ///< It is bought while it costs no more than this many pieces.
+    float piecesWorth;  ///< It is bought while it costs no more than this many pieces.
 };
 
 constexpr Ware Upgrades[] = {
-    {"power", "UpgradePower", 2}, {"fire_rate", "UpgradeFireRate", 2}, {"new_slot", "UpgradeNewSlot", 1}};
+    {"power", "UpgradePower", 1}, {"fire_rate", "UpgradeFireRate", 1}, {"new_slot", "UpgradeNewSlot", 0.5f}};
 
 /// The player's own pieces and boxes, the highest first.
 std::vector<Ref<MergeItemBehaviour>> Pieces() {
@@ -49,9 +49,9 @@ bool Shopping::ClaimSomething(const ScreenContents& screen) {
     return questsCall && Tap(screen, "Quests");
 }
 
-bool Shopping::ImproveGun(const ScreenContents& screen) {
+bool Shopping::WorkOnPieces(const ScreenContents& screen) {
     if (!screen.FindPressable("Start") && !screen.FindPressable("BuyPiece")) return false;
-    return MergeAreaController::Instance()->IsInitialized() && (OpenBox() || Merge() || Buy(screen) || Fit());
+    return MergeAreaController::Instance()->IsInitialized() && (OpenBox() || Merge() || BuyPiece(screen) || Fit());
 }
 
 bool Shopping::OpenBox() {
@@ -74,16 +74,20 @@ bool Shopping::Merge() {
     return true;
 }
 
-bool Shopping::Buy(const ScreenContents& screen) {
+bool Shopping::BuyUpgrade(const ScreenContents& screen) {
     const EconomyController& economy = *EconomyController::Instance();
     for (const Ware& ware : Upgrades) {
         if (!screen.FindPressable(ware.button)) continue;
         const IUpgrade& upgrade = *UpgradeController::Instance()->Get(ware.upgradeId);
-        const bool isFair = upgrade.Price() / ware.piecesWorth <= economy.CalculateMergeItemPrice();
+        const bool isFair = float(upgrade.Price()) <= ware.piecesWorth * float(economy.CalculateMergeItemPrice());
         if (isFair && !upgrade.IsMaxLevel() && upgrade.Price() <= PlayerData::PlayerMoney())
             return Tap(screen, ware.button);
     }
-    return economy.CanBuyMergeItem() && MergeAreaController::Instance()->HasEmptySlot() && Tap(screen, "BuyPiece");
+    return false;
+}
+
+bool Shopping::BuyPiece(const ScreenContents& screen) {
+    return EconomyController::Instance()->CanBuyMergeItem() && MergeAreaController::Instance()->HasEmptySlot() && Tap(screen, "BuyPiece");
 }
 
 bool Shopping::Fit() {

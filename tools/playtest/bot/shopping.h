@@ -17,13 +17,15 @@ public:
 
     /// Opens a screen on which a reward waits.
     bool ClaimSomething(const engine::ScreenContents& screen);
+    /// Presses one of the three upgrade buttons, if its price is fair beside that of a piece.
+    bool BuyUpgrade(const engine::ScreenContents& screen);
     /// Opens a box, merges, buys or fits.
-    bool ImproveGun(const engine::ScreenContents& screen);
+    bool WorkOnPieces(const engine::ScreenContents& screen);
 
 private:
     bool OpenBox();
     bool Merge();
-    bool Buy(const engine::ScreenContents& screen);
+    bool BuyPiece(const engine::ScreenContents& screen);
     bool Fit();
     bool Tap(const engine::ScreenContents& screen, std::string_view name);
 
