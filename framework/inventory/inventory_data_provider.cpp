@@ -51,7 +51,7 @@ std::vector<InventoryContents> InventorySavedSettingsJsonProvider::Load() {
     const auto text = Saved::Read<std::string>(Key, "not saved as text");
     ModuleData data;
     const auto problems = SavedJson::Read(text, data);
-    if (!problems.empty()) throw std::runtime_error(problems.front());
+    if (!problems.empty()) throw std::runtime_error(fmt::format("\"{}\": {}", Key, problems.front()));
     RequireDistinctIds(data.inventories);
 
     std::vector<InventoryContents> inventories;

@@ -38,6 +38,13 @@ public:
         if (_idle.size() < MaxIdle) _idle.push_back(instance);
     }
 
+    void DestroyIdle() {
+        for (const Ref<T>& instance : _idle) {
+            if (instance) instance->Object().Destroy();
+        }
+        _idle.clear();
+    }
+
 private:
     Factory _factory;
     std::vector<Ref<T>> _idle;

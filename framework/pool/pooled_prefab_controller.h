@@ -65,6 +65,9 @@ protected:
         instance.Deactivate();
         instance.Object().SetParent(this->Object());
     }
+    void DestroyIdle() {
+        for (auto& [id, pool] : _pools) pool.DestroyIdle();
+    }
 
 private:
     Pooled Take(TKey id, const SpawnPlacement& placement) {

@@ -34,4 +34,14 @@ Ref<ParticleVfxBehaviour> VfxController::Play(Vfx id, Vec3 position) {
     return effect;
 }
 
+void VfxController::OnStart() {
+    GameLink::GameEnded.Subscribe(this, [this] { StartRoutine(EmptyAfterGame()); });
+}
+
+/// Otherwise the pools would stay as large as the wildest fight ever made them.
+Routine VfxController::EmptyAfterGame() {
+    co_await NextFrame();  // The effects that were in use are back by then.
+    DestroyIdle();
+}
+
 }  // namespace framework

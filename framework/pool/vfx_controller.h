@@ -31,6 +31,10 @@ class VfxController : public PooledPrefabController<Vfx, ParticleVfxBehaviour, V
 public:
     /// Spawns an effect at a point of the world and plays it.
     static Ref<ParticleVfxBehaviour> Play(Vfx id, Vec3 position);
+
+private:
+    void OnStart() override;
+    Routine EmptyAfterGame();
 };
 
 }  // namespace framework

@@ -8,6 +8,8 @@
 namespace framework {
 namespace {
 
+constexpr int HighestCount = 1'000'000;
+
 PerWorld<std::set<std::string>> reported;
 
 platform::SavedSettings& Settings() {
@@ -15,6 +17,13 @@ platform::SavedSettings& Settings() {
 }
 
 }  // namespace
+
+int Saved::ReadCount(std::string_view key, int fallback) {
+    const int count = Read(key, fallback);
+    if (count >= 0 && count <= HighestCount) return count;
+    ReportIgnored(key, fmt::format("{} is not a count from 0 to {}", count, HighestCount));
+    return fallback;
+}
 
 void Saved::Write(std::string_view key, int value) {
     Settings().SetInt(key, value);

@@ -34,6 +34,10 @@ public:
         return fallback;
     }
 
+    /// A count or a level, which callers may add to and multiply. One that is negative, or higher than play could ever
+    /// make it, is logged and reads as the fallback.
+    static int ReadCount(std::string_view key, int fallback = 0);
+
     static void Write(std::string_view key, int value);
     static void Write(std::string_view key, float value);
     static void Write(std::string_view key, bool value) { Write(key, int{value}); }

@@ -17,6 +17,8 @@ public:
     void Activate(engine::Action done) override;
     std::optional<ConfigValue> GetValue(std::string_view key) const override;
 
+    const ConfigValues& Defaults() const { return _defaults; }
+
 private:
     void Watch();
     /// Makes the values of `_text` the fetched ones, or says what is wrong with it.

@@ -42,16 +42,19 @@ TEST_F(PoolTest, EveryEffectShowsParticlesAndHandsItselfBack) {
     }
 }
 
-TEST_F(PoolTest, TheEndOfTheGameTakesAnEffectBackOnce) {
+TEST_F(PoolTest, TheEndOfTheGameTakesAnEffectBackOnceAndThenEmptiesThePool) {
     const auto effect = VfxController::Play(Vfx::Hit, {});
     Step();
     GameLink::GameEnded.Raise(false);
     EXPECT_TRUE(effect->Object().IsWithin(pool.Object()));
     EXPECT_TRUE(effect->ParticleSystem().IsPlaying());
-    StepSeconds(3);
     GameLink::GameEnded.Raise(true);
     EXPECT_TRUE(pool.Spawn(Vfx::Hit) == effect);
     EXPECT_FALSE(pool.Spawn(Vfx::Hit) == effect);
+
+    GameLink::GameEnded.Raise(true);
+    Step(2);
+    EXPECT_FALSE(effect);
 }
 
 TEST_F(PoolTest, ASimplePoolSwitchesIdleObjectsOff) {

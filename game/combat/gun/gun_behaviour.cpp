@@ -139,12 +139,12 @@ void GunBehaviour::ToggleAutoFire(bool toggle, float delay) {
 
 Routine GunBehaviour::KeepFiring(float delay) {
     co_await Seconds(delay);
-    while (_isFiring) {
+    for (Cadence cadence; _isFiring;) {
         if (abilityRoulette->ActiveAbility()->IsBeam()) {
             co_await HoldBeam();
         } else {
             Fire();
-            co_await Seconds(FiringInterval(FireRate()));
+            co_await cadence.NextShot(FireRate());
         }
     }
 }
@@ -157,7 +157,7 @@ Routine GunBehaviour::HoldBeam() {
     _continuousProjectile->Object().SetLocalPosition(Vec3{0});
 
     // A beam may also destroy itself, as it does when an ability choice opens.
-    while (_continuousProjectile) {
+    for (Cadence cadence; _continuousProjectile;) {
         const WeaponAbilityBehaviour& active = *abilityRoulette->ActiveAbility();
         if (active.Type() != held->Type() || active.CurrentLevelIndex() != held->CurrentLevelIndex()) {
             Log::Info("Continuous ability changed, destroying: {}", _continuousProjectile->Object().Name());
@@ -165,7 +165,7 @@ Routine GunBehaviour::HoldBeam() {
             co_return;
         }
         _continuousProjectile->Detect(CeilToInt(Damage()));
-        co_await Seconds(FiringInterval(FireRate()));
+        co_await cadence.NextShot(FireRate());
     }
 }
 

@@ -101,12 +101,12 @@ float PlayerRangedWeaponBehaviour::FireRate() const {
 
 Routine PlayerRangedWeaponBehaviour::KeepFiring() {
     co_await Until([this] { return bool(ActiveAbility()); });
-    while (_ammoCount > 0) {
+    for (Cadence cadence; _ammoCount > 0;) {
         if (ActiveAbility()->IsBeam()) {
             co_await HoldBeam();
         } else {
             if (AbilityStats().BulletPrefab) Fire(*SpawnAtNextMuzzle());
-            co_await Seconds(FiringInterval(FireRate()));
+            co_await cadence.NextShot(FireRate());
         }
     }
     OutOfAmmo.Raise();
@@ -117,9 +117,9 @@ Routine PlayerRangedWeaponBehaviour::HoldBeam() {
     _continuousProjectile = SpawnAtNextMuzzle().As<ContinuousProjectileBehaviour>();
     _continuousProjectile->AttachTo(*projectileSpawnPoints.front(), held);
 
-    while (_continuousProjectile && ActiveAbility()->Type() == held->Type()) {
+    for (Cadence cadence; _continuousProjectile && ActiveAbility()->Type() == held->Type();) {
         _continuousProjectile->Detect(CeilToInt(Damage()));
-        co_await Seconds(FiringInterval(FireRate() * held->FireRateMultiplier()));
+        co_await cadence.NextShot(FireRate() * held->FireRateMultiplier());
     }
     // Otherwise it has destroyed itself, as it does when an ability choice opens.
     if (_continuousProjectile) {

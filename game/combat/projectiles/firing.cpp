@@ -32,6 +32,11 @@ float FiringInterval(float fireRate) {
     return FireRatePeriod / std::max(LeastFireRate, fireRate);
 }
 
+engine::Wait Cadence::NextShot(float fireRate) {
+    _due = std::max(_due, Time::Now() - Time::Delta()) + FiringInterval(fireRate);
+    return Seconds(float(_due - Time::Now()));
+}
+
 Ref<ProjectileBehaviour> SpawnShot(const Template<ProjectileBehaviour>& prefab, Vec3 position, Quat rotation) {
     return prefab.Instantiate(position, rotation, SceneController::LevelRoot());
 }

@@ -35,6 +35,16 @@ const SceneObject& TakeTurn(const std::vector<Ref<SceneObject>>& muzzles, std::s
 /// Seconds between two shots at `fireRate` shots in ten seconds. A rate under 1 counts as 1.
 float FiringInterval(float fireRate);
 
+/// Spaces a series of shots. Each comes with the first frame after it is due, and the wait for the next is shorter by
+/// as much, so that a weapon fires equally often at any frame rate.
+class Cadence {
+public:
+    engine::Wait NextShot(float fireRate);
+
+private:
+    double _due = Time::Now();
+};
+
 /// A new shot that goes with the level.
 Ref<ProjectileBehaviour> SpawnShot(const Template<ProjectileBehaviour>& prefab, Vec3 position, Quat rotation);
 /// `direction` with up to `maxSpread` added at random to its x and to its y.

@@ -37,7 +37,7 @@ int MergeAreaController::FreeItemLevel() {
 }
 
 int MergeAreaController::LastRewardedMergeOfferShowLevel() {
-    return Saved::Read(LastOfferKey, 0);
+    return Saved::ReadCount(LastOfferKey);
 }
 
 void MergeAreaController::SetLastRewardedMergeOfferShowLevel(int value) {

@@ -20,7 +20,7 @@ void MergeSaveController::Describe(Type<MergeSaveController>& type) {
 }
 
 int MergeSaveController::UnlockedSlotCount() {
-    return Saved::Read(SlotCountKey, FirstSlotCount);
+    return Saved::ReadCount(SlotCountKey, FirstSlotCount);
 }
 
 void MergeSaveController::SetUnlockedSlotCount(int value) {

@@ -18,7 +18,7 @@ void BasicUpgrade::Describe(engine::Type<BasicUpgrade>& type) {
 }
 
 void BasicUpgrade::Initialize() {
-    _level = Saved::Read(SavedKey(), 1);
+    _level = Saved::ReadCount(SavedKey(), 1);
     _price = CalculatePrice();
     LevelChanged.Raise(*this);
     PriceChanged.Raise(*this);

@@ -30,7 +30,7 @@ void CharmController::SetUnlockedCharms(const std::vector<int>& ids) {
 }
 
 int CharmController::LastSeenCharmID() {
-    return Saved::Read(LastSeenKey, 0);
+    return Saved::ReadCount(LastSeenKey);
 }
 
 void CharmController::SetLastSeenCharmID(int charmId) {

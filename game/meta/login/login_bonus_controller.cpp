@@ -58,7 +58,7 @@ void LoginBonusController::OpenPopup() {
 }
 
 int LoginBonusController::LastClaimedDay() {
-    return std::max(Saved::Read(LastClaimedDayKey, 0), 0);
+    return Saved::ReadCount(LastClaimedDayKey);
 }
 
 DateTime LoginBonusController::GetNextRewardTime() {

@@ -62,7 +62,7 @@ void MissionController::CheckChapters() const {
 }
 
 int MissionController::CurrentGroupMissionIndex() {
-    return std::max(Saved::Read(ChapterKey, 1), 1);
+    return std::max(Saved::ReadCount(ChapterKey, 1), 1);
 }
 
 bool MissionController::IsCurrentGroupRewardClaimed() {

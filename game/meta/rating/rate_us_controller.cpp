@@ -20,7 +20,7 @@ void RateUsController::SetHasRated(bool value) {
 }
 
 int RateUsController::ShowCount() {
-    return Saved::Read(ShowCountKey, 0);
+    return Saved::ReadCount(ShowCountKey);
 }
 
 void RateUsController::SetShowCount(int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/abilities/ability_type.h"
+#include "game/combat/gun/weapon_types.h"
 #include "game/meta/collections/pet_type.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/runner/level/money_ledger.h"
@@ -54,8 +55,8 @@ private:
     void StopRunner();
 
     void GrantAbility();
-    void OnAbilityUnlockConfirmed(AbilityType type);
-    void GrantNextGun();
+    void OnAbilityUnlockConfirmed(AbilityType type, WeaponTypes gun);
+    void PresentGun(WeaponTypes gun);
 
     void AddEquippedPet();
     void OnOfferButtonPetActivated();

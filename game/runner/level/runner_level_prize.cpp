@@ -29,6 +29,15 @@ std::vector<T> With(std::vector<T> list, T item) {
     return list;
 }
 
+/// `None` when no gun is left.
+WeaponTypes UnlockNextGun() {
+    const WeaponTypes gun = PlayerData::NextLockedWeapon();
+    if (!AssetController::Instance()->GetWeaponPrefab(gun)) return WeaponTypes::None;
+    PlayerData::SetUnlockedWeapons(With(PlayerData::UnlockedWeapons(), gun));
+    AnalController::ReportGunUnlocked(gun);
+    return gun;
+}
+
 }  // namespace
 
 void RunnerLevelBehaviour::SetEndPrize() {
@@ -52,25 +61,23 @@ void RunnerLevelBehaviour::GrantAbility() {
     const auto unlock = [this](AbilityUnlockPopupViewController& popup) {
         PlayerData::SetUnlockedAbilities(With(PlayerData::UnlockedAbilities(), _reward->type));
         AnalController::ReportAbilityUnlocked(_reward->type);
+        // In the same frame, or quitting between the two popups would cost the player the gun for good.
+        const WeaponTypes gun = UnlockNextGun();
         popup.Model().AbilityData = _reward;
-        popup.Model().OnAbilityUnlockConfirmed = {this, &RunnerLevelBehaviour::OnAbilityUnlockConfirmed};
+        popup.Model().OnAbilityUnlockConfirmed = {
+            this, [this, gun](AbilityType type) { OnAbilityUnlockConfirmed(type, gun); }};
     };
     UiController::OpenAbilityUnlockPopupView({this, unlock});
 }
 
-void RunnerLevelBehaviour::OnAbilityUnlockConfirmed(AbilityType type) {
+void RunnerLevelBehaviour::OnAbilityUnlockConfirmed(AbilityType type, WeaponTypes gun) {
     PlayerData::SetNewAbilityToHighlight(type);
     UiController::CloseAbilityUnlockPopupView();
-    GrantNextGun();
+    PresentGun(gun);
 }
 
-void RunnerLevelBehaviour::GrantNextGun() {
-    const WeaponTypes gun = PlayerData::NextLockedWeapon();
-    if (!AssetController::Instance()->GetWeaponPrefab(gun)) {
-        return CompleteLevel(true, LevelCompletionTypes::ReachingEndReward);
-    }
-    PlayerData::SetUnlockedWeapons(With(PlayerData::UnlockedWeapons(), gun));
-    AnalController::ReportGunUnlocked(gun);
+void RunnerLevelBehaviour::PresentGun(WeaponTypes gun) {
+    if (gun == WeaponTypes::None) return CompleteLevel(true, LevelCompletionTypes::ReachingEndReward);
     const auto equip = [this, gun] {
         PlayerData::SetEquippedWeaponType(gun);
         PlayerData::SetNewGunToHighlight(gun);

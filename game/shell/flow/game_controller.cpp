@@ -128,6 +128,8 @@ Routine GameController::Initialize() {
 }
 
 void GameController::LoadFirstLevel() {
+    // Only in a damaged save do the two differ. The first level's screen has no grid for the later features to use.
+    if (!PlayerData::FirstLevelPlayed() && PlayerData::CompletedLevelCount() > 0) PlayerData::SetFirstLevelPlayed(true);
     LoadGame(true);
     RemoveInventoryModule();
     QorvidAds::ToggleBannerVisibility(true);

@@ -17,13 +17,14 @@ namespace {
 
 constexpr int LevelsPerSky = 10;
 constexpr float EndPanelDelay = 1;
+constexpr int MostPiecesPaidFor = 100'000;  // Their price is more money than can be held.
 
 /// A level pays for the next few merge pieces, and the first level for one.
 int EarnedMoney() {
     const int pieces = PlayerData::CompletedLevelCount() >= 2 ? GameConfig::DesiredMergeItemToBuyEachLevel() : 1;
     const int bought = PlayerData::PurchasedMergeItemCount();
     int earned = 0;
-    for (int piece = 0; piece < pieces; ++piece) {
+    for (int piece = 0; piece < std::min(pieces, MostPiecesPaidFor); ++piece) {
         const int price = EconomyController::Instance()->CalculateMergeItemPrice(SaturatingAdd(bought, piece));
         earned = SaturatingAdd(earned, price);
     }
@@ -102,7 +103,10 @@ void SceneController::StartGame() {
 }
 
 void SceneController::OnLevelCompleted(bool isSuccess) {
-    if (_currentLevelEntry->isTutorial) _completedTutorialLevelIds->insert(_currentLevelEntry->id);
+    if (_currentLevelEntry->isTutorial) {
+        _completedTutorialLevelIds->insert(_currentLevelEntry->id);
+        OnSave();  // A game that is killed never pauses.
+    }
     StartRoutine(PresentEnd(isSuccess));
     LevelCompleted.Raise();
 }

@@ -46,7 +46,7 @@ std::string UpgradeLevel(AbilityType type) {
 }  // namespace
 
 int PlayerData::CompletedLevelCount() {
-    return std::max(Saved::Read<int>(key::CompletedLevelCount), 0);
+    return Saved::ReadCount(key::CompletedLevelCount);
 }
 
 void PlayerData::SetCompletedLevelCount(int value) {
@@ -161,7 +161,7 @@ void PlayerData::SetUnlockedAbilities(const std::vector<AbilityType>& value) {
 }
 
 int PlayerData::GetAbilityUpgradeLevel(AbilityType type) {
-    return Saved::Read<int>(key::UpgradeLevel(type));
+    return Saved::ReadCount(key::UpgradeLevel(type));
 }
 
 void PlayerData::SetAbilityUpgradeLevel(AbilityType type, int lvl) {
@@ -185,7 +185,10 @@ void PlayerData::SetLastShowedRewardAbilityType(AbilityType value) {
 }
 
 WeaponTypes PlayerData::EquippedWeaponType() {
-    return Saved::Read(key::EquippedWeaponType, GameConfig::StartingWeapon);
+    const WeaponTypes weapon = Saved::Read(key::EquippedWeaponType, GameConfig::StartingWeapon);
+    if (weapon != WeaponTypes::None) return weapon;
+    Saved::ReportIgnored(key::EquippedWeaponType, "it names no gun");
+    return GameConfig::StartingWeapon;
 }
 
 void PlayerData::SetEquippedWeaponType(WeaponTypes value) {

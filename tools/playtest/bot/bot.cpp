@@ -23,13 +23,15 @@ namespace {
 // In seconds.
 constexpr double StallTime = 600;
 constexpr double RandomTime = 120;  // Then careful play takes the level over, which shows that no screen is a dead end.
+constexpr double ShoppingTime = 180;  // Even a player who can afford everything starts the run in the end.
+constexpr double PopupsTime = 20;
 constexpr double ReactionTime = 0.4;
 constexpr double ReadingTime = 1;
 constexpr double SwipeTime = 0.1;
 
 constexpr float LongestSwipe = 1.5f;       // World units, so that the lane is crossed no faster than a thumb would.
 constexpr float SteeringTolerance = 0.1f;  // World units.
-constexpr Vec2 ThumbRest{0.5f, 0.88f};
+constexpr Vec2 ThumbRest{0.5f, 0.8f};      // Above the tab bar.
 
 /// The free ways out of a popup, the most rewarding first.
 constexpr std::string_view Answers[] = {"Claim", "Continue", "NoThanks", "Cancel", "Close"};
@@ -56,6 +58,13 @@ void Bot::Play(int levels, Policy policy) {
     for (int level = 0; level < levels; ++level) PlayLevel(policy);
 }
 
+void Bot::AnswerPopups() {
+    for (const double giveUp = _driver.Seconds() + PopupsTime; _driver.Seconds() < giveUp; _driver.Wait(ReactionTime)) {
+        const ScreenContents screen = ScreenContents::Read();
+        if (!AnswerPopup(screen) && screen.FindPressable("Start")) return;
+    }
+}
+
 void Bot::PlayLevel(Policy policy) {
     const auto isOver = [this, levels = _scorecard.Levels()] { return _scorecard.Levels() > levels; };
     if (policy == Policy::random) {
@@ -63,6 +72,7 @@ void Bot::PlayLevel(Policy policy) {
         while (!isOver() && _driver.Seconds() < handOver) _randomPlay.Act();
     }
     const double stall = _driver.Seconds() + StallTime;
+    _shoppingEnds = _driver.Seconds() + ShoppingTime;
     while (!isOver()) {
         if (_driver.Seconds() > stall) {
             throw std::runtime_error(fmt::format("stalled after {} completed levels; within reach:{}",
@@ -92,6 +102,7 @@ void Bot::ActCarefully(bool merges) {
 }
 
 void Bot::PrepareRun(const ScreenContents& screen, bool merges) {
+    if (_driver.Seconds() > _shoppingEnds && _driver.Tap("Start")) return;
     if (_shopping.ClaimSomething(screen) || _errands.Run(screen) || _shopping.BuyUpgrade(screen)) return;
     if (!merges || !_shopping.WorkOnPieces(screen)) _driver.Tap("Start");
 }

@@ -23,6 +23,8 @@ public:
 
     /// Plays until that many more levels have ended and the next one stands ready. Throws when careful play stalls.
     void Play(int levels, Policy policy = Policy::careful);
+    /// Takes the free way out of one popup after another, until the start button can be reached or it gives up.
+    void AnswerPopups();
 
 private:
     void PlayLevel(Policy policy);
@@ -37,6 +39,7 @@ private:
     Shopping _shopping;
     Errands _errands;
     RandomPlay _randomPlay;
+    double _shoppingEnds = 0;
     double _nextLook = 0;  ///< During a run, when the screen is next searched for a popup.
 };
 

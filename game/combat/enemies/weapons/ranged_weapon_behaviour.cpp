@@ -97,13 +97,13 @@ Bounds RangedWeaponBehaviour::GetBounds() const {
 }
 
 Routine RangedWeaponBehaviour::KeepFiring() {
-    while (_isFiring) {
+    for (Cadence cadence; _isFiring;) {
         Fire();
         if (_ammoCount <= 0) {
             OutOfAmmo.Raise();
             co_return;
         }
-        co_await Seconds(FiringInterval(FireRate()));
+        co_await cadence.NextShot(FireRate());
     }
 }
 

@@ -1,0 +1,126 @@
+// A kill can do no harm if the file always holds a whole transaction, and every transaction balances. The game, in a
+// process of its own, audits each of its transactions until it is killed; then the file is compared with the last two.
+#include <sys/mman.h>
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/random.h"
+#include "game/runner/level/level_behaviour.h"
+#include "game/shell/flow/scene_controller.h"
+#include "tests/soak/audit.h"
+#include "tests/soak/soak_fixture.h"
+#include "tests/soak/watched_settings.h"
+#include "tools/playtest/bot/random_play.h"
+
+namespace game {
+namespace {
+
+constexpr int LivesPerSave = 20;
+constexpr int HoursBetweenLives = 13;  // So that rewards by the calendar come due in some lives and not in others.
+constexpr int MostCommitsInALife = 60;
+constexpr int GesturesPerLevel = 60;
+
+// In microseconds.
+constexpr int StartUpTime = 30'000;
+constexpr int CommitTime = 200;
+constexpr int PlayTime = 50'000;
+
+/// In memory that outlasts the killed process.
+struct Testimony {
+    std::size_t committed;
+    std::size_t committing;
+    int transactions;
+};
+
+std::size_t Fingerprint(const Save& save) {
+    std::size_t hash = 0;
+    for (const auto& [key, value] : save) {
+        hash = hash * 31 + (std::hash<std::string>{}(key) ^ std::hash<Save::mapped_type>{}(value));
+    }
+    return hash;
+}
+
+void KillSelfWithin(int microseconds, RandomGenerator& dice) {
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    const itimerspec delay{.it_value = {.tv_nsec = dice.Range(1, microseconds) * 1000L}};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0) abort();
+}
+
+class KillDeathTest : public SoakTest {
+protected:
+    ~KillDeathTest() override { munmap(testimony, sizeof(Testimony)); }
+
+    /// Plays until it is killed, or exits at the first thing that is wrong.
+    void Live(int life) {
+        RandomGenerator dice(life);
+        if (life % 10 == 9) KillSelfWithin(StartUpTime, dice);
+        Launch(life);
+        Calendar::Shift(TimeSpan::FromHours(life * HoursBetweenLives));
+        CutRunsShort(life % 4 == 0 ? 60 : 1);
+
+        Holdings holdings = Holdings::Read();
+        bool isInRun = false;
+        LevelBehaviour::Started.Subscribe(this, [&] { isInRun = true; });
+        SceneController::LevelInitialized.Subscribe(this, [&] { isInRun = false; });
+        int commitsLeft = dice.Range(1, MostCommitsInALife);
+        settings->Committing.Subscribe(this, [&](bool isFlush) {
+            const Holdings before = std::exchange(holdings, Holdings::Read());
+            const Income income = isInRun ? Income::Run : (isFlush ? Income::Pack : Income::None);
+            for (const auto& problems : {Faults(), Audit(before, holdings, income)}) {
+                if (problems.empty()) continue;
+                fmt::print(stderr, "{}\n", problems.front());
+                std::_Exit(EXIT_FAILURE);
+            }
+            Testify();
+            if (--commitsLeft == 0) KillSelfWithin(dice.Value() < 0.5f ? CommitTime : PlayTime, dice);
+        });
+
+        for (playtest::RandomPlay randomPlay{*driver, std::uint64_t(life)};; bot->Play(1)) {
+            AwaitLevel();
+            for (int gesture = 0; life % 2 == 1 && gesture < GesturesPerLevel; ++gesture) randomPlay.Act();
+        }
+    }
+
+    void Testify() {
+        testimony->committed = testimony->committing;
+        testimony->committing = Fingerprint(settings->Values());
+        ++testimony->transactions;
+    }
+
+    /// Reads a copy, so that the next life finds the files just as the kill left them.
+    Save ReadSave() {
+        const playtest::TemporaryFolder copy;
+        std::filesystem::copy(std::filesystem::path{SavePath()}.parent_path(), copy.Path());
+        return platform::SaveFile::Read(copy.Path() + "/save.db");
+    }
+
+    Testimony* const testimony = static_cast<Testimony*>(
+        mmap(nullptr, sizeof(Testimony), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+};
+
+TEST_F(KillDeathTest, NothingIsHalfAppliedOrPaidTwice) {
+    const int kills = Extent("KILLS", 12);
+    int interruptedCommits = 0;
+    for (int life = 0; life < kills; ++life) {
+        SCOPED_TRACE(fmt::format("life {}", life));
+        // New players by turns poor, and rich enough for whatever random play presses.
+        if (life % LivesPerSave == 0) PutSave({{"PlayerMoney", life / LivesPerSave % 2 == 0 ? 30'000 : 0}});
+        testimony->committed = testimony->committing = Fingerprint(ReadSave());
+
+        ASSERT_EXIT(Live(life), testing::KilledBySignal(SIGKILL), "");
+
+        const std::size_t found = Fingerprint(ReadSave());
+        ASSERT_THAT(found, testing::AnyOf(testimony->committed, testimony->committing));
+        interruptedCommits += found != testimony->committing;
+    }
+    fmt::print("{} kills, {} of them inside a commit; {} transactions audited\n", kills, interruptedCommits,
+               testimony->transactions);
+}
+
+}  // namespace
+}  // namespace game
