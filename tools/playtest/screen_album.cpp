@@ -41,7 +41,7 @@ void ScreenAlbum::Look() {
     Buttons buttons;
     for (const auto& pressable : screen.pressables) buttons.insert(pressable.object->Path());
     if (buttons == _last && _seen.insert(buttons).second) {
-        Add(buttons.empty() ? "Scene" : screen.pressables.back().name);
+        Add(buttons.empty() ? "Scene" : screen.pressables.front().name);
     }
     _last = std::move(buttons);
 }
