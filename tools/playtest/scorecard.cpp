@@ -58,7 +58,7 @@ void Scorecard::OnCompleted(bool isFinish) {
 void Scorecard::OnNextLevelReady() {
     if (!_isFinish) return;
     ++_levels;
-    if (*_isFinish) _finishedLevels.push_back(PlayerData::CompletedLevelCount());
+    _finishes += *_isFinish;
     _output << fmt::format("level {:3}  {:12}  parts {:10}  bought {:3}  earned {:6}  chapter {:2}  ",
                            PlayerData::CompletedLevelCount(), _gun, _parts, _piecesBought,
                            0LL + PlayerData::PlayerMoney() - _moneyAtStart, MissionController::CurrentGroupMissionIndex())

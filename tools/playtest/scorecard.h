@@ -3,7 +3,6 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/entity.h"
 
@@ -16,9 +15,7 @@ public:
 
     /// A level counts once it has ended and the next one stands ready.
     int Levels() const { return _levels; }
-    int Finishes() const { return int(_finishedLevels.size()); }
-    /// The numbers of the levels that ended at the finish.
-    const std::vector<int>& FinishedLevels() const { return _finishedLevels; }
+    int Finishes() const { return _finishes; }
 
 private:
     void OnStarted();
@@ -27,7 +24,7 @@ private:
 
     std::ostream& _output;
     int _levels = 0;
-    std::vector<int> _finishedLevels;
+    int _finishes = 0;
 
     // Of the level in play.
     std::string _gun;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/ui/screen_contents.h"
+#include "game/merge/grid/merge_tutorial.h"
 #include "game/runner/player/player_behaviour.h"
 #include "game/runner/player/runner_input_behaviour.h"
 #include "game/runner/player/runner_movement_behaviour.h"
@@ -104,7 +105,8 @@ void Bot::ActCarefully(bool merges) {
 void Bot::PrepareRun(const ScreenContents& screen, bool merges) {
     if (_driver.Seconds() > _shoppingEnds && _driver.Tap("Start")) return;
     if (_shopping.ClaimSomething(screen) || _errands.Run(screen) || _shopping.BuyUpgrade(screen)) return;
-    if (!merges || !_shopping.WorkOnPieces(screen)) _driver.Tap("Start");
+    const bool isBeingTaught = !MergeTutorial::MergeTutorialCompleted();  // Until then, nothing else is for sale.
+    if (!(merges || isBeingTaught) || !_shopping.WorkOnPieces(screen)) _driver.Tap("Start");
 }
 
 bool Bot::AnswerPopup(const ScreenContents& screen) {

@@ -13,7 +13,7 @@ class Driver;
 class Scorecard;
 
 /// `careful` plays like a sensible person who pays for nothing and asks for no ad. `thrifty` does the same but never
-/// touches a merge piece, and `random` presses and drags anywhere.
+/// touches a merge piece after the tutorial, and `random` presses and drags anywhere.
 ENGINE_ENUM(Policy, careful, thrifty, random);
 
 /// Plays the game by pointer input. It may look at anything, but changes nothing by any other way.

@@ -32,7 +32,7 @@ constexpr float Clearance = 0.7f;  // From the runner's middle, to pass somethin
 constexpr float AimMargin = 0.2f;
 constexpr float PlaceStep = 0.2f;
 constexpr float EndingSight = 10;
-constexpr float OuterColumn = 2.75f;  // Of the end blocks. Three guns fit through there without touching the next.
+constexpr float OuterColumn = 2.65f;  // Of the end blocks. It has only one neighbour to brush against.
 
 // What things are worth, in hundredths of the runner's firepower.
 constexpr float Danger = -200;
