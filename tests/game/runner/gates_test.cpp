@@ -56,7 +56,7 @@ TEST_F(GateTest, EachTypeGivesItsValueOnce) {
 }
 
 TEST_F(GateTest, ShotsRevealASurpriseAndRaiseItsNumber) {
-    StartRun(RowWith(R"("type": "Range", "value": -2, "surprise": true)"), -2);
+    StartRun(RowWith(R"("type": "Range", "value": -2, "step": 2, "surprise": true)"), -2);
     const Ref<GateBehaviour> gate = First<GateBehaviour>();
     int hits = 0;
     gate->HitReceived.Subscribe(this, [&] { ++hits; });
