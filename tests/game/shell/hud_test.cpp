@@ -41,6 +41,15 @@ TEST_F(HudTest, SettingsStopTimeSaveAtOnceAndHoldAfterARestart) {
     EXPECT_TRUE(StepUntil([] { return !World::Find<SettingsPopupController>(Inactive::Include); }, 1));
 }
 
+TEST_F(HudTest, SettingsStayAboveAPopupThatArrivesAfterThem) {
+    LaunchToLevel();
+    Press("Settings");
+    UiController::OpenLeaderboard();
+    StepSeconds(1);
+    Press("Close");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(HudTest, TicketsShowFromTheFifthLevelAndTheKeyUTogglesTheHud) {
     SkipLevels(4);
     PlayerData::SetSkipAdsCount(777);
