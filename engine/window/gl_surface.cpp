@@ -7,6 +7,17 @@
 
 #include "engine/core/muted_errors.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps memory until the program ends. The leak check can only tell that from a leak of ours while
+// the driver stays loaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\n";
+}
+#endif
+
 namespace engine {
 namespace {
 

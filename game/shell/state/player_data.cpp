@@ -137,7 +137,10 @@ void PlayerData::SetPurchasedMergeItemCount(int value) {
 }
 
 float PlayerData::UpgradeIncomeBonus() {
-    return Saved::Read(key::UpgradeIncomeBonus, 1.f);
+    const float factor = Saved::Read(key::UpgradeIncomeBonus, 1.f);
+    if (factor > 0) return factor;
+    Saved::ReportIgnored(key::UpgradeIncomeBonus, "upgrades would cost nothing");
+    return 1;
 }
 
 void PlayerData::SetUpgradeIncomeBonus(float value) {
