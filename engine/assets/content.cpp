@@ -91,7 +91,11 @@ void Content::LoadReferencedTemplates() {
     auto& templates = ContentLibrary::Current().templates;
     for (std::size_t known = 0; known != templates.size();) {
         known = templates.size();
-        for (auto& entry : templates) entry.second.Load();
+        for (auto& [key, source] : templates) {
+            if (source.wasLoaded) continue;
+            source.Load();
+            if (source.isReleased) source.prototype.reset();
+        }
     }
 }
 
@@ -109,6 +113,7 @@ void TemplateBase::Source::Load() {
         throw;
     }
     loading = false;
+    wasLoaded = true;
     definition.items = {};
 }
 
@@ -126,6 +131,12 @@ const SceneObject& TemplateBase::Object() const {
     if (!_source) throw std::logic_error("an empty template was used");
     _source->Load();
     return *_source->prototype;
+}
+
+void TemplateBase::Release() const {
+    if (Address().empty()) return;
+    _source->isReleased = true;
+    _source->prototype.reset();
 }
 
 void TemplateBase::Open(std::string_view address, Check check, const std::type_info& type) {

@@ -51,6 +51,7 @@ public:
     void Dispose();
 
 private:
+    void OnCreate() override;
     void CheckLists() const;
     Routine Load(Template<LevelBehaviour> level);
     Routine AnnounceLevel();
