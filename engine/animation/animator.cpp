@@ -30,10 +30,6 @@ float Animator::GetFloat(ParameterId parameter) {
     return Player().Parameter(parameter);
 }
 
-bool Animator::GetBool(ParameterId parameter) {
-    return GetFloat(parameter) != 0;
-}
-
 void Animator::Play(std::string_view state, float fadeSeconds) {
     Player().Enter(std::string{state}, fadeSeconds);
 }

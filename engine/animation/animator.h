@@ -39,8 +39,6 @@ public:
     /// Stays set until a transition or a gesture uses it up.
     void SetTrigger(ParameterId parameter);
     float GetFloat(ParameterId parameter);
-    /// Also tells whether a trigger is still set.
-    bool GetBool(ParameterId parameter);
 
     /// Starts a state from its beginning, whatever the transitions say.
     void Play(std::string_view state, float fadeSeconds = 0);

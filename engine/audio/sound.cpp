@@ -1,8 +1,7 @@
 #include "engine/audio/sound.h"
 
-#include <stdexcept>
-
 #include "engine/assets/describe.h"
+#include "engine/assets/require.h"
 #include "engine/audio/synthesis.h"
 
 namespace engine {
@@ -10,10 +9,6 @@ namespace {
 
 constexpr float MaxSeconds = 10;
 constexpr float MaxFrequency = 20000;
-
-void Require(bool holds, const char* problem) {
-    if (!holds) throw std::invalid_argument(problem);
-}
 
 bool Within(float value, float low, float high) {
     return value >= low && value <= high;

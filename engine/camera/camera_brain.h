@@ -18,7 +18,6 @@ public:
 
     /// True from the moment another virtual camera comes to the front until the blend to it has ended.
     bool IsBlending() const;
-    Ref<VirtualCamera> LiveCamera() const { return _live; }
 
     float defaultBlendTime = 1;  ///< Seconds of game time, read when a blend starts; 0 cuts.
     Ease blendEase = Ease::InOutSine;

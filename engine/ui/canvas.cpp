@@ -82,6 +82,7 @@ Bounds Canvas::WorldBounds() const {
 }
 
 void Canvas::Draw(Painter& painter, const Viewpoint&) const {
+    if (!_inWorld) return;
     Brush brush;
     brush.painter = &painter;
     brush.paint.onTop = onTop;
@@ -99,7 +100,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    if (_inWorld) return Drawable::OnDisable();
+    if (_inWorld) return;
     std::erase(screenLayer->canvases, Ref<Canvas>{this});
     Screen::Resized.Unsubscribe(this);
 }

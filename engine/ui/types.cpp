@@ -7,11 +7,11 @@
 
 namespace engine {
 
-void RegisterUiTypes(TypeRegistry& registry) {
-    registry.Add<Canvas, CanvasGroup, Mask>();
-    registry.Add<RectTransform, RowLayout, ColumnLayout, GridLayout, LayoutElement, FitText>();
-    registry.Add<Image, CutoutMaskImage, SpriteRenderer, RawImage, Text>();
-    registry.Add<Button, Slider, ScrollView, RecyclingList, CellView>();
+void RegisterUiTypes(TypeRegistry& types) {
+    types.Add<Canvas, CanvasGroup, Mask>();
+    types.Add<RectTransform, RowLayout, ColumnLayout, GridLayout, LayoutElement, FitText>();
+    types.Add<Image, CutoutMaskImage, SpriteRenderer, RawImage, Text>();
+    types.Add<Button, Slider, ScrollView, RecyclingList, CellView>();
 }
 
 }  // namespace engine

@@ -4,6 +4,6 @@ namespace engine {
 
 class TypeRegistry;
 
-void RegisterUiTypes(TypeRegistry& registry);
+void RegisterUiTypes(TypeRegistry& types);
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include "engine/core/math.h"
 

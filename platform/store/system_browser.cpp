@@ -1,6 +1,6 @@
 #include "platform/store/system_browser.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include "engine/core/log.h"
 

@@ -1,17 +1,12 @@
 #include "engine/assets/models/shape.h"
 
-#include <stdexcept>
-
 #include "engine/assets/describe.h"
+#include "engine/assets/require.h"
 
 namespace engine {
 namespace {
 
 constexpr int MostSides = 256;
-
-void Require(bool holds, const char* problem) {
-    if (!holds) throw std::invalid_argument(problem);
-}
 
 /// Whether a list is absent, or long enough with `size` numbers or one more in each point.
 bool IsPointList(const std::vector<Shape::Numbers>& points, std::size_t fewest, std::size_t size) {

@@ -23,6 +23,8 @@ Bounds Graphic::WorldBounds() const {
 }
 
 void Graphic::Draw(Painter& painter, const Viewpoint& viewpoint) const {
+    // One that has moved onto a canvas stays on the cameras' list for as long as it is enabled.
+    if (!_inWorld) return;
     Brush brush;
     brush.painter = &painter;
     brush.paint.onTop = onTop;
@@ -48,13 +50,8 @@ void Graphic::OnParentChanged() {
 }
 
 void Graphic::SetInWorld(bool inWorld) {
-    if (inWorld == _inWorld) return;
     _inWorld = inWorld;
-    if (inWorld) {
-        Drawable::OnEnable();
-    } else {
-        Drawable::OnDisable();
-    }
+    if (inWorld) Drawable::OnEnable();
 }
 
 }  // namespace engine

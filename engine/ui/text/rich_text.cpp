@@ -1,6 +1,7 @@
 #include "engine/ui/text/rich_text.h"
 
 #include "engine/assets/content_reader.h"
+#include "engine/assets/loader/content_library.h"
 #include "engine/core/text.h"
 
 namespace engine {
@@ -21,12 +22,9 @@ char32_t TakeCharacter(std::string_view& text) {
 
 /// As content writes a colour, so the palette's names work too.
 std::optional<Color> ParseColor(std::string_view value) {
-    ContentNode node;
-    node.kind = ContentNode::Kind::Text;
-    node.text = value;
     try {
         Color color;
-        ContentReader::ReadValue(color, node);
+        ContentReader::ReadValue(color, TextNode(value));
         return color;
     } catch (const ContentError&) {
         return std::nullopt;

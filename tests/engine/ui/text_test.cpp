@@ -1,3 +1,4 @@
+#include "engine/render/plan/view_plan.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/typesetter.h"
 #include "tests/engine/ui/canvas_fixture.h"
@@ -66,6 +67,18 @@ TEST_F(TextTest, InTheWorldItStandsCentredOnItsObject) {
         Spawn<Text>(R"({"extends": "widgets/world_text", "with": {"text": "+25"}, "position": [1, 2, 30]})");
     EXPECT_LT(Distance(text->WorldBounds().Center(), Vec3{1, 2, 30}), 1e-3f);
     EXPECT_NEAR(text->WorldBounds().Size().y, 1, 1e-3f);
+}
+
+TEST_F(TextTest, CamerasStopDrawingItOnceItHasMovedOntoACanvas) {
+    const auto camera = Spawn<Camera>(R"({"components": {"Camera": {}}})");
+    const auto text =
+        Spawn<Text>(R"({"extends": "widgets/world_text", "with": {"text": "+25"}, "position": [0, 0, 10]})");
+    const auto isFilmed = [&] { return !PlanCamera(*camera, 1024).seeThrough.Batches().empty(); };
+    ASSERT_TRUE(isFilmed());
+
+    text->Object().SetParent(Spawn<Canvas>(R"({"components": {"Canvas": {}}})")->Object());
+    text->Object().SetPosition({0, 0, 10});
+    EXPECT_FALSE(isFilmed());
 }
 
 }  // namespace
