@@ -91,11 +91,7 @@ void Content::LoadReferencedTemplates() {
     auto& templates = ContentLibrary::Current().templates;
     for (std::size_t known = 0; known != templates.size();) {
         known = templates.size();
-        for (auto& [key, source] : templates) {
-            if (source.wasLoaded) continue;
-            source.Load();
-            if (source.isReleased) source.prototype.reset();
-        }
+        for (auto& entry : templates) entry.second.Load();
     }
 }
 
@@ -113,7 +109,6 @@ void TemplateBase::Source::Load() {
         throw;
     }
     loading = false;
-    wasLoaded = true;
     definition.items = {};
 }
 
@@ -131,12 +126,6 @@ const SceneObject& TemplateBase::Object() const {
     if (!_source) throw std::logic_error("an empty template was used");
     _source->Load();
     return *_source->prototype;
-}
-
-void TemplateBase::Release() const {
-    if (Address().empty()) return;
-    _source->isReleased = true;
-    _source->prototype.reset();
 }
 
 void TemplateBase::Open(std::string_view address, Check check, const std::type_info& type) {

@@ -75,9 +75,6 @@ public:
     const std::string& Address() const;
     /// The prototype's root, to read only. Throws when empty.
     const SceneObject& Object() const;
-    /// Frees the prototype of a large file, which is read again when next used. `LoadReferencedTemplates` then only
-    /// checks it. Copies live on, and a template that was written in place stays as it is.
-    void Release() const;
     bool operator==(const TemplateBase&) const = default;
 
     /// One template, loaded or not; the world owns it.

@@ -25,8 +25,6 @@ struct TemplateBase::Source {
     std::vector<Demand> demands;
     std::unique_ptr<SceneObject> prototype;
     bool loading = false;
-    bool wasLoaded = false;
-    bool isReleased = false;  ///< Its prototype is not to be kept.
 };
 
 /// All that the current world has read from content. For the engine's own use.

@@ -50,11 +50,6 @@ void SceneController::CheckLists() const {
     if (_levelList.empty() || skyBoxes.empty()) throw std::runtime_error("there must be a level and a sky");
 }
 
-void SceneController::OnCreate() {
-    // Together the levels would take several times the memory of all the rest.
-    for (const LevelEntry& entry : _levelList) entry.assetRef.Release();
-}
-
 Ref<SceneObject> SceneController::LevelRoot() {
     const Ref<SceneController> controller = Instance();
     return controller && controller->_currentLevel ? &controller->_currentLevel->Object() : nullptr;
@@ -91,7 +86,6 @@ Routine SceneController::Load(Template<LevelBehaviour> level) {
     // The level before this one leaves at the end of the frame.
     co_await NextFrame();
     _currentLevel = level.Instantiate();
-    level.Release();
     _currentLevel->Initialize({this, [this] { StartRoutine(AnnounceLevel()); }});
 }
 

@@ -51,7 +51,6 @@ public:
     void Dispose();
 
 private:
-    void OnCreate() override;
     void CheckLists() const;
     Routine Load(Template<LevelBehaviour> level);
     Routine AnnounceLevel();

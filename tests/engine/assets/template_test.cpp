@@ -78,20 +78,6 @@ TEST_F(Templates, ExtendNestRepeatAndOverride) {
     EXPECT_EQ(World::ObjectCount(), 5);
 }
 
-TEST_F(Templates, AReleasedTemplateLeavesItsCopiesWholeAndIsReadAgain) {
-    AddFiles();
-    const Template<House> plan{"house"};
-    const Ref<House> first = plan.Instantiate();
-    const Ref<SceneObject> prototype = plan.Object().Find("Porch");
-    plan.Release();
-    Content::LoadReferencedTemplates();
-
-    EXPECT_FALSE(prototype);
-    first->bell();
-    EXPECT_EQ(first->Object().Find("Door0")->Get<Door>()->knocks, 1);
-    EXPECT_EQ(plan.Instantiate()->doors.size(), 2u);
-}
-
 TEST_F(Templates, CopiesPointIntoThemselvesAndKeepOutsideReferences) {
     AddFiles();
     Ref<House> first = Spawn<House>("house");
