@@ -56,7 +56,7 @@ void StartUp(benchmark::State& state) {
 }
 BENCHMARK(StartUp)->ArgName("allContent")->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Without drawing. `peakMegabytes` is the whole process's, so run this alone to judge it.
+/// Without drawing. `peakMegabytes` is the whole process's, so judge it with the filter "^CarefulPlay".
 void CarefulPlay(benchmark::State& state) {
     const TemporaryFolder dataFolder;
     World world;
