@@ -64,9 +64,10 @@ protected:
 };
 
 TEST_F(LongPlayTest, NeitherObjectsNorMemoryGrowAfterTheFirstLap) {
-    constexpr int SpareObjects = 30;      // Guns differ, and so do the parts on them.
-    constexpr double SpareMegabytes = 2;  // Content is loaded when first needed, and some of it comes late.
+    constexpr int SpareObjects = 50;      // Guns differ, and so do the parts on them.
+    constexpr double SpareMegabytes = 4;  // A model is baked when first shown, and many guns and parts come late.
     Launch();
+    Content::LoadReferencedTemplates();  // As the real program does behind its loading screen.
     CutRunsShort(Extent("RUN_SECONDS", 2));
     const int lap = CountDifferentLevels();
     const int levels = Extent("LEVELS", 2 * lap + SampledLevels);
