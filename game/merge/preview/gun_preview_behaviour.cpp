@@ -75,7 +75,6 @@ void GunPreviewBehaviour::Dispose() {
     SkinController::ActiveSkinChanged.Unsubscribe(this);
     AbilityCardCollectionPopupView::AbilityCardCollectionPopupActiveChanged.Unsubscribe(this);
     WeaponInventoryPanelView::WeaponInventoryPanelActiveChanged.Unsubscribe(this);
-    OfferController::AllOffersEnded.Unsubscribe(this);
     LevelBehaviour::Started.Unsubscribe(this);
     Screen::Resized.Unsubscribe(this);
 
@@ -118,10 +117,13 @@ void GunPreviewBehaviour::PresentIfNew() {
     PlayerData::SetNewGunToHighlight(WeaponTypes::None);
     const auto offers = OfferController::Instance()->GetOffersToShow(PlayerData::CompletedLevelCount());
     if (!offers || offers->empty()) return PlayGunUpgradeAnim();
-    OfferController::AllOffersEnded.Once(this, &GunPreviewBehaviour::PlayGunUpgradeAnim);
+    // The wait outlasts `Dispose`: no offers come in the first level after a launch, so the spin follows the next ones.
+    OfferController::AllOffersEnded.Unsubscribe(this);
+    OfferController::AllOffersEnded.Subscribe(this, &GunPreviewBehaviour::PlayGunUpgradeAnim);
 }
 
 void GunPreviewBehaviour::PlayGunUpgradeAnim() {
+    OfferController::AllOffersEnded.Unsubscribe(this);
     if (!_previewGun) return;
     const auto announce = [this] {
         FloatingTextController::Instance()->PlayAnimation("NEW GUN!", gunParent->Position(), newGunTextColor, {},

@@ -66,6 +66,10 @@ void BuyMergeItemButtonController::UpdateState() {
     button->Model().Text.SetValue(button->IsRewardedActive() ? FreePieceText() : "NEW PIECE");
 }
 
+bool BuyMergeItemButtonController::IsRewardedAvailable() {
+    return PurchaseButtonElementController::IsRewardedAvailable();
+}
+
 std::string BuyMergeItemButtonController::FreePieceText() {
     return fmt::format("Lv.{} PIECE", MergeAreaController::FreeItemLevel());
 }

@@ -21,6 +21,7 @@ public:
     void Dispose() override;
 
     void UpdateState();
+    static bool IsRewardedAvailable();
     /// The label of the piece that an ad would give.
     static std::string FreePieceText();
     /// The middle of the button, in pixels.

@@ -8,6 +8,7 @@
 #include "game/merge/grid/merge_slot_behaviour.h"
 #include "game/merge/pieces/merge_item_behaviour.h"
 #include "game/merge/preview/gun_preview_behaviour.h"
+#include "game/monetisation/offers/offer_controller.h"
 #include "game/shell/state/economy_controller.h"
 #include "game/shell/state/player_data.h"
 #include "tests/support/game_merge_fixture.h"
@@ -130,6 +131,23 @@ TEST_F(MergeGrid, ANewGunIsPresentedOnceAndFollowsWhatIsEquipped) {
     MergeAreaController::Instance()->Dispose();
     preview->PlayGunUpgradeAnim();
     StepSeconds(1);
+}
+
+TEST_F(MergeGrid, ANewGunWaitsForOffersEvenIfTheyComeOnlyAfterTheNextLevel) {
+    SkipLevels(4);
+    PlayerData::SetEquippedWeaponType(WeaponTypes::M4);
+    PlayerData::SetNewGunToHighlight(WeaponTypes::M4);
+    LaunchToMerge();
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("NEW GUN!"));
+
+    MergeAreaController::Instance()->Initialize();
+    for (const bool isPresented : {true, false}) {
+        OfferController::AllOffersEnded.Raise();
+        StepSeconds(1);
+        EXPECT_EQ(Shows("NEW GUN!"), isPresented);
+        StepSeconds(4);
+    }
 }
 
 TEST_F(MergeGrid, TheStatsShowOnlyWhenSwitchedOn) {

@@ -87,6 +87,17 @@ TEST_F(PieceSupply, AMysteryBoxOpensAtATap) {
     EXPECT_THAT(Layout(), ElementsAre(AllOf(Ge(4), Le(6))));
 }
 
+TEST_F(PieceSupply, TheProgressStripsBoxAndTheDailyPartReachTheGrid) {
+    SkipLevels(5);
+    LaunchToMerge({2});
+    ASSERT_TRUE(StepUntil([] { return CanPress("Start"); }));
+    EXPECT_THAT(Layout(), ElementsAre(2, 0));
+
+    Press("TabShop");
+    Press("Claim");
+    EXPECT_THAT(Layout(), ElementsAre(2, 0, 4));
+}
+
 TEST_F(PieceSupply, TheAdOfferComesEveryFiveLevelsAndRunsOut) {
     LaunchToMerge({});
     for (const auto& [completed, offered] : {std::pair{5, false}, {6, true}, {10, false}, {11, true}}) {
