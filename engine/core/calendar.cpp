@@ -56,10 +56,6 @@ std::string DateTime::ToString() const {
                        unsigned(date.day()), elapsed.Hours(), elapsed.Minutes(), elapsed.Seconds());
 }
 
-DateTime DateTime::Date() const {
-    return {std::floor(seconds / SecondsPerDay) * SecondsPerDay};
-}
-
 DateTime Calendar::UtcNow() {
     if (!setting->followsDevice) return DateTime::From(2027, 1, 4, 9) + TimeSpan{Time::RealNow()} + setting->shift;
     const chrono::duration<double> sinceEpoch = chrono::system_clock::now().time_since_epoch();

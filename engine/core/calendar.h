@@ -17,9 +17,7 @@ struct TimeSpan {
     static constexpr TimeSpan FromHours(double hours) { return {hours * 3600}; }
     static constexpr TimeSpan FromDays(double days) { return {days * 86400}; }
 
-    double TotalMinutes() const { return totalSeconds / 60; }
     double TotalHours() const { return totalSeconds / 3600; }
-    double TotalDays() const { return totalSeconds / 86400; }
 
     /// The components as a clock shows them, truncated toward zero.
     int Days() const { return int(Whole() / 86400); }
@@ -45,8 +43,6 @@ struct DateTime {
     /// "2031-04-09 17:05:00", whatever the machine's locale.
     std::string ToString() const;
 
-    /// The midnight that began this day.
-    DateTime Date() const;
 
     DateTime operator+(TimeSpan span) const { return {seconds + span.totalSeconds}; }
     DateTime operator-(TimeSpan span) const { return {seconds - span.totalSeconds}; }

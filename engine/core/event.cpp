@@ -53,11 +53,6 @@ void EventBase::Clear() {
     if (_handlers) _handlers->End([](const auto&) { return true; });
 }
 
-bool EventBase::HasSubscribers() const {
-    return _handlers && std::any_of(_handlers->list.begin(), _handlers->list.end(),
-                                    [](const auto& handler) { return handler->IsLive(); });
-}
-
 void EventBase::Dispatch(void* arguments) const {
     if (!_handlers) return;
     const std::shared_ptr<Handlers> handlers = _handlers;  // A handler may destroy the event itself.

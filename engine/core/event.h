@@ -22,7 +22,6 @@ public:
     void Unsubscribe(const Entity* owner);
     void Unsubscribe(Subscription subscription);
     void Clear();
-    bool HasSubscribers() const;
 
 protected:
     Subscription Add(Handle owner, bool once, std::function<void(void*)> call);

@@ -14,16 +14,6 @@ int Saturate(double value) {
     return std::isnan(value) ? 0 : int(std::clamp(value, double(Limits::min()), double(Limits::max())));
 }
 
-template <class T>
-T Damp(T current, T target, T& velocity, float smoothTime, float deltaTime) {
-    const float rate = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-rate * deltaTime);
-    const T offset = current - target;
-    const T drift = (velocity + offset * rate) * deltaTime;
-    velocity = (velocity - drift * rate) * decay;
-    return target + (offset + drift) * decay;
-}
-
 Vec3 AnyPerpendicular(Vec3 direction) {
     return Normalized(glm::cross(std::abs(direction.y) < 0.9f ? axis::Up : axis::Forward, direction));
 }
@@ -75,14 +65,6 @@ float MoveTowards(float current, float target, float maxStep) {
 
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
     return Distance(current, target) <= maxStep ? target : current + Normalized(target - current) * maxStep;
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return Damp(current, target, velocity, smoothTime, deltaTime);
-}
-
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
-    return Damp(current, target, velocity, smoothTime, deltaTime);
 }
 
 float Repeat(float value, float length) {

@@ -88,9 +88,6 @@ Quat Slerp(Quat from, Quat to, float t);
 float InverseLerp(float from, float to, float value);
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
-/// A critically damped approach that takes about `smoothTime`; `velocity` carries over between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
 /// `value` wrapped into [0, length).
 float Repeat(float value, float length);
 /// The shortest turn from one angle to another, from -180 to 180.

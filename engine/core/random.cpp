@@ -29,26 +29,11 @@ float RandomGenerator::Range(float min, float max) {
     return Mix(min, max, Value());
 }
 
-Vec2 RandomGenerator::InsideUnitCircle() {
-    const float angle = Range(0.f, 2 * Pi);
-    return Vec2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
-}
-
-Vec3 RandomGenerator::InsideUnitSphere() {
-    const Vec3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 Vec3 RandomGenerator::OnUnitSphere() {
     const float height = Range(-1.f, 1.f);
     const float angle = Range(0.f, 2 * Pi);
     const float radius = std::sqrt(1 - height * height);
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
-}
-
-Quat RandomGenerator::Rotation() {
-    const Quat facing = FromToRotation(axis::Forward, OnUnitSphere());
-    return facing * AngleAxis(Range(0.f, 360.f), axis::Forward);
 }
 
 RandomGenerator& Random::Generator() {

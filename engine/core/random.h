@@ -18,10 +18,7 @@ public:
     /// From `min` up to but not including `max`; `min` when `max` is not above it.
     int Range(int min, int max);
     float Range(float min, float max);
-    Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
-    Quat Rotation();
 
 private:
     std::uint64_t _state;
@@ -35,10 +32,7 @@ public:
     static float Value() { return Generator().Value(); }
     static int Range(int min, int max) { return Generator().Range(min, max); }
     static float Range(float min, float max) { return Generator().Range(min, max); }
-    static Vec2 InsideUnitCircle() { return Generator().InsideUnitCircle(); }
-    static Vec3 InsideUnitSphere() { return Generator().InsideUnitSphere(); }
     static Vec3 OnUnitSphere() { return Generator().OnUnitSphere(); }
-    static Quat Rotation() { return Generator().Rotation(); }
 
     /// One of `items`; throws when there is none.
     template <class List>

@@ -139,10 +139,6 @@ int Input::TouchCount() {
     return int(devices->fingers.size());
 }
 
-bool Input::MultiTouchEnabled() {
-    return devices->multiTouch;
-}
-
 void Input::SetMultiTouchEnabled(bool enabled) {
     devices->multiTouch = enabled;
 }

@@ -40,7 +40,6 @@ public:
 
     /// Fingers that are down, the mouse button counting as one. At most one without multi-touch.
     static int TouchCount();
-    static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 
     // For whatever stands in for the devices: the window, a script, a test.

@@ -38,12 +38,6 @@ void ParticleSystem::Clear() {
     });
 }
 
-bool ParticleSystem::IsEmitting() const {
-    bool emitting = false;
-    ForEachSystem(Object(), [&](const ParticleSystem& system) { emitting |= system._emitting; });
-    return emitting;
-}
-
 int ParticleSystem::ParticleCount() const {
     int count = 0;
     ForEachSystem(Object(), [&](const ParticleSystem& system) {

@@ -32,7 +32,6 @@ public:
     /// Removes the living particles.
     void Clear();
 
-    bool IsEmitting() const;
     /// True from `Play` until `Stopped`.
     bool IsPlaying() const { return _playing; }
     int ParticleCount() const;

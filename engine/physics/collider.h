@@ -26,7 +26,6 @@ public:
     void SetTrigger(bool trigger) { Change(_trigger, trigger); }
     /// In its object's space.
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center) { Change(_center, center); }
 
     /// Empty for a static collider.
     Ref<Rigidbody> AttachedBody() const;
@@ -91,7 +90,6 @@ class SphereCollider : public Collider {
 public:
     static void Describe(Type<SphereCollider>& type);
 
-    float Radius() const { return _radius; }
     void SetRadius(float radius) { Change(_radius, radius); }
 
 private:

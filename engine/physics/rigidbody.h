@@ -31,7 +31,6 @@ public:
     void SetKinematic(bool kinematic);
 
     /// Whether what moves it during physics steps is smoothed over the frames between them.
-    bool IsInterpolated() const { return _interpolated; }
     void SetInterpolated(bool interpolated);
 
     Vec3 Position() const;

@@ -42,10 +42,6 @@ Material& MeshRenderer::OwnMaterial() {
     return *_ownMaterial;
 }
 
-float MeshRenderer::BlendShapeWeight(int index) const {
-    return std::size_t(index) < _blendShapeWeights.size() ? _blendShapeWeights[index] : 0;
-}
-
 void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
     if (!model || std::size_t(index) >= model->Mesh().blendShapes.size()) return;
     _blendShapeWeights.resize(model->Mesh().blendShapes.size());

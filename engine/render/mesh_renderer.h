@@ -31,7 +31,6 @@ public:
     Material& OwnMaterial();
 
     /// Weights run from 0 to 100. An index that the model lacks is ignored.
-    float BlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
     const std::vector<float>& BlendShapeWeights() const { return _blendShapeWeights; }
 

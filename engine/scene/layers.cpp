@@ -40,10 +40,6 @@ Layer Layer::Named(std::string_view name) {
     throw std::out_of_range("there is no layer \"" + std::string{name} + "\"");
 }
 
-int Layer::Count() {
-    return int(AuthoredNames().layers.size());
-}
-
 const std::string& Layer::Name() const {
     return AuthoredNames().layers.at(index);
 }

@@ -16,7 +16,6 @@ struct Layer {
 
     /// Throws for a name that is not listed.
     static Layer Named(std::string_view name);
-    static int Count();
     const std::string& Name() const;
     bool operator==(const Layer&) const = default;
 

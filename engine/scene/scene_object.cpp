@@ -117,10 +117,6 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }
 
-std::vector<Ref<SceneObject>> SceneObject::Children() const {
-    return {_children.begin(), _children.end()};
-}
-
 std::vector<SceneObject*>& SceneObject::Siblings() const {
     return _parent ? _parent->_children : Scene::Current().roots;
 }

@@ -68,8 +68,6 @@ public:
     bool IsWithin(const SceneObject& ancestor) const;
     int ChildCount() const { return int(_children.size()); }
     SceneObject& Child(int index) const { return *_children.at(index); }
-    /// A snapshot, so the caller may re-parent or add children while going through it.
-    std::vector<Ref<SceneObject>> Children() const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

@@ -115,10 +115,6 @@ Tween LocalMoveY(Ref<SceneObject> object, float to, float duration) {
     return MoveAxis(LocalPosition{object}, 1, to, duration);
 }
 
-Tween LocalMoveZ(Ref<SceneObject> object, float to, float duration) {
-    return MoveAxis(LocalPosition{object}, 2, to, duration);
-}
-
 Tween Scale(Ref<SceneObject> object, Vec3 to, float duration) {
     SceneObject* target = &*object;
     return LaunchProperty(

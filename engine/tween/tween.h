@@ -129,7 +129,6 @@ Tween MoveZ(Ref<SceneObject> object, float to, float duration);
 Tween LocalMove(Ref<SceneObject> object, Vec3 to, float duration);
 Tween LocalMoveX(Ref<SceneObject> object, float to, float duration);
 Tween LocalMoveY(Ref<SceneObject> object, float to, float duration);
-Tween LocalMoveZ(Ref<SceneObject> object, float to, float duration);
 Tween Scale(Ref<SceneObject> object, Vec3 to, float duration);
 Tween Scale(Ref<SceneObject> object, float to, float duration);
 Tween Rotate(Ref<SceneObject> object, Vec3 degrees, float duration, RotateMode mode = RotateMode::Shortest);

@@ -25,7 +25,6 @@ public:
     /// The enabled screen canvases, nested ones too, in the order they are drawn.
     static std::vector<Ref<Canvas>> AllOnScreen();
 
-    int SortingOrder() const { return sortingOrder; }
     /// A higher order is drawn later and pressed first; equal orders follow the scene's order.
     void SetSortingOrder(int order) { sortingOrder = order; }
 

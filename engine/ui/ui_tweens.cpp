@@ -5,16 +5,6 @@
 namespace engine::tween {
 namespace {
 
-Tween AnchoredAxis(Ref<RectTransform> rect, int axis, float to, float duration) {
-    const Getter<float> get = [rect, axis] { return rect->AnchoredPosition()[axis]; };
-    const Setter<float> set = [rect, axis](float value) {
-        Vec2 position = rect->AnchoredPosition();
-        position[axis] = value;
-        rect->SetAnchoredPosition(position);
-    };
-    return To(rect->Object(), get, set, to, duration);
-}
-
 /// Tweens what a pair of member functions reads and writes.
 template <class Owner, class Value>
 Tween Property(Target target, Ref<Owner> owner, Value (Owner::*get)() const, void (Owner::*set)(Value), Value to,
@@ -62,12 +52,10 @@ Tween AnchoredPosition(Ref<RectTransform> rect, Vec2 position, float duration) {
                     position, duration);
 }
 
-Tween AnchoredX(Ref<RectTransform> rect, float x, float duration) {
-    return AnchoredAxis(rect, 0, x, duration);
-}
-
 Tween AnchoredY(Ref<RectTransform> rect, float y, float duration) {
-    return AnchoredAxis(rect, 1, y, duration);
+    const Getter<float> get = [rect] { return rect->AnchoredPosition().y; };
+    const Setter<float> set = [rect](float value) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, value}); };
+    return To(rect->Object(), get, set, y, duration);
 }
 
 Tween Size(Ref<RectTransform> rect, Vec2 size, float duration) {

@@ -27,7 +27,6 @@ Tween ScrollOffset(Ref<ScrollView> view, float offset, float duration);
 // These are placements, and belong to the rectangle's object.
 
 Tween AnchoredPosition(Ref<RectTransform> rect, Vec2 position, float duration);
-Tween AnchoredX(Ref<RectTransform> rect, float x, float duration);
 Tween AnchoredY(Ref<RectTransform> rect, float y, float duration);
 Tween Size(Ref<RectTransform> rect, Vec2 size, float duration);
 

@@ -23,13 +23,6 @@ void Slider::SetValue(float newValue) {
     ValueChanged.Raise(value);
 }
 
-void Slider::SetRange(float min, float max) {
-    minValue = min;
-    maxValue = max;
-    SetValue(value);
-    Show();
-}
-
 void Slider::OnDrag(const PointerEvent& event) {
     if (!interactable) return;
     const Rect track = RectTransform::WorldRectOf(Object());

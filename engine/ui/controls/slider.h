@@ -17,9 +17,6 @@ public:
     float Value() const { return value; }
     /// Kept within the range.
     void SetValue(float newValue);
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
-    void SetRange(float min, float max);
     /// From 0 at the least value to 1 at the greatest.
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
 

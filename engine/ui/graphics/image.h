@@ -17,7 +17,6 @@ class Image : public Graphic, public ShapeStyle {
 public:
     static void Describe(Type<Image>& type);
 
-    const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Asset<Sprite> newSprite) { sprite = std::move(newSprite); }
     float FillAmount() const { return fillAmount; }
     /// Kept between 0 and 1.

@@ -14,7 +14,6 @@ class RawImage : public Graphic {
 public:
     static void Describe(Type<RawImage>& type);
 
-    const Asset<Texture>& GetTexture() const { return texture; }
     /// Takes an asset of any kind of texture.
     template <class Kind>
     void SetTexture(const Asset<Kind>& newTexture) {

@@ -104,11 +104,6 @@ void RectTransform::SetAnchors(const Rect& shares) {
     Place();
 }
 
-void RectTransform::SetPivot(Vec2 share) {
-    pivot = share;
-    Place();
-}
-
 Rect RectTransform::LocalRect() const {
     EnsurePlaced();
     return _rect;

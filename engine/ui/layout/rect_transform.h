@@ -47,7 +47,6 @@ public:
     /// Each keeps the anchored position.
     void SetAnchor(Anchor newAnchor);
     void SetAnchors(const Rect& shares);
-    void SetPivot(Vec2 share);
 
     Rect LocalRect() const;
     Rect WorldRect() const { return WorldRectOf(Object()); }
