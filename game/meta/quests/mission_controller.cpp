@@ -238,6 +238,8 @@ void MissionController::OnQuestClaimClicked(const Mission& mission) {
 }
 
 void MissionController::OnLevelStarted() {
+    // For a chapter that was started afresh at loading.
+    SettleUnreachableQuests();
     if (!AreQuestsShown() || QuestTutorialCompleted() || !CanClaimAnyReward()) return;
     QuestTutorialStarted.Raise();
     PlayNextTutorialHint();

@@ -56,8 +56,12 @@ void MissionTracker::ForEachSource(auto visit) {
 
 void MissionTracker::Initialize() {
     _lastSeenMoney = PlayerData::PlayerMoney();
-    ForEachSource([this](const auto& event, auto handler) { event.Subscribe(this, handler); });
+    RegisterEvents();
     OnPlayerLogin();
+}
+
+void MissionTracker::RegisterEvents() {
+    ForEachSource([this](const auto& event, auto handler) { event.Subscribe(this, handler); });
 }
 
 void MissionTracker::UnregisterEvents() {

@@ -21,6 +21,7 @@ public:
     void OnPlayerLogin() { Report(MissionCategory::Login); }
 
 private:
+    void RegisterEvents();
     /// Calls `visit(event, handler)` for all that is listened to.
     void ForEachSource(auto visit);
     void Report(MissionCategory category, float amount = 1);

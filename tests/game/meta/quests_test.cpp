@@ -154,6 +154,11 @@ TEST_F(QuestsTest, APlayerWithEveryPetIsNotAskedForAnother) {
     for (const auto& pet : PetController::Instance()->Pets()) PetController::Instance()->UnlockPet(pet->PetId);
     Quests().ActivateNextGroupMissions();
     EXPECT_TRUE(Quests().CanClaimMissionReward(*Quests().GetMission(MissionType::Get1Pet)));
+
+    Restart();
+    Saved::Write("GroupMissionsPersistent", "{broken");
+    LaunchToLevel();
+    EXPECT_TRUE(Quests().CanClaimMissionReward(*Quests().GetMission(MissionType::Get1Pet))) << "when started afresh";
 }
 
 TEST_F(QuestsTest, TheTrackerCountsEachHappeningForItsCategories) {

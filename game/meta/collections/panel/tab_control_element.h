@@ -15,6 +15,9 @@ class TabButtonElement : public Component {
 public:
     static void Describe(Type<TabButtonElement>& type);
 
+    void Initialize() {}
+    void Dispose() {}
+
     InventoryTabType TabType() const { return tabType; }
     void OnTabClicked() { TabClicked.Raise(tabType); }
     void SetTabActive() { ShowActive(true); }
