@@ -121,6 +121,9 @@ void SqliteSettings::OpenFile() {
     if (_repair == Repair::SetAside) {
         Log::Warning("The damaged save is kept as {}.", SaveFile::SetAside(_path));
         _repair = Repair::Create;
+    } else if (_repair == Repair::Create && !IsAbsent(_path)) {
+        // Its disk was not there when the game started.
+        Log::Warning("A saved game has turned up since the start; it is kept as {}.", SaveFile::SetAside(_path));
     }
     if (_repair == Repair::Create || IsAbsent(_path)) {
         SaveFile::Replace(_path, _values);

@@ -213,6 +213,14 @@ TEST_F(SavedSettingsTest, AReadOnlyFolderIsReadAndSavingResumes) {
     EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"Money", 2}}));
 }
 
+TEST_F(SavedSettingsTest, ASaveThatTurnsUpAfterTheStartIsKept) {
+    SaveFile::Replace(path, {{"Money", 500}});
+    settings->SetInt("Money", 1);
+    Step();
+
+    EXPECT_EQ(SaveFile::Read(path + ".damaged-1"), (SaveFile::Values{{"Money", 500}}));
+}
+
 TEST_F(SavedSettingsTest, ASecondGameOnTheFolderIsRefused) {
     try {
         const SqliteSettings second(DataFolder());
