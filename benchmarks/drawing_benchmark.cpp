@@ -43,7 +43,7 @@ public:
     std::vector<double> calls;
     std::vector<double> triangles;  ///< Those drawn for shadows included.
     std::vector<double> runMs;      ///< By the clock, and of runs only.
-    std::vector<double> runCpuMs;  ///< Over all threads; steadier on a busy machine.
+    std::vector<double> runCpuMs;   ///< Over all threads; steadier on a busy machine.
 
 private:
     void Sample() {
@@ -61,9 +61,9 @@ private:
         calls.push_back(cost.drawCalls);
         triangles.push_back(cost.triangles + cost.shadowTriangles);
         if (const auto runner = CurrentRunner(); runner && runner->CanReceiveHit()) {
- runMs.push_back(time.count());
- runCpuMs.push_back(1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
-}
+            runMs.push_back(time.count());
+            runCpuMs.push_back(1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+        }
     }
 
     Driver& _driver;

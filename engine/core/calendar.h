@@ -43,7 +43,6 @@ struct DateTime {
     /// "2031-04-09 17:05:00", whatever the machine's locale.
     std::string ToString() const;
 
-
     DateTime operator+(TimeSpan span) const { return {seconds + span.totalSeconds}; }
     DateTime operator-(TimeSpan span) const { return {seconds - span.totalSeconds}; }
     TimeSpan operator-(DateTime other) const { return {seconds - other.seconds}; }

@@ -61,9 +61,10 @@ void Scorecard::OnNextLevelReady() {
     _finishes += *_isFinish;
     _output << fmt::format("level {:3}  {:12}  parts {:10}  bought {:3}  earned {:6}  chapter {:2}  ",
                            PlayerData::CompletedLevelCount(), _gun, _parts, _piecesBought,
-                           0LL + PlayerData::PlayerMoney() - _moneyAtStart, MissionController::CurrentGroupMissionIndex())
-            << fmt::format("distance {:3.0f}  rows {:2}  objects {:5}  {}", _distance, _rowsPassed, World::ObjectCount(),
-                           *_isFinish ? "finish" : "block")
+                           0LL + PlayerData::PlayerMoney() - _moneyAtStart,
+                           MissionController::CurrentGroupMissionIndex())
+            << fmt::format("distance {:3.0f}  rows {:2}  objects {:5}  {}", _distance, _rowsPassed,
+                           World::ObjectCount(), *_isFinish ? "finish" : "block")
             << std::endl;
     _isFinish.reset();
 }

@@ -32,7 +32,7 @@ private:
     int _piecesBought = 0;
     int _moneyAtStart = 0;
     float _distance = 0;
-    int _rowsPassed = 0;  ///< Of the end blocks.
+    int _rowsPassed = 0;            ///< Of the end blocks.
     std::optional<bool> _isFinish;  ///< Empty until it has ended.
 };
 

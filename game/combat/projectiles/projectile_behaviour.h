@@ -28,8 +28,8 @@ class ProjectileBehaviour : public Component, public IProjectile {
 public:
     static void Describe(Type<ProjectileBehaviour>& type);
 
-    /// Starts the flight, or starts it anew. The length of `dir` scales the speed; a negative damage counts as 0. What `specialStat` means is up to
-    /// the kind of shot.
+    /// Starts the flight, or starts it anew. The length of `dir` scales the speed; a negative damage counts as 0. What
+    /// `specialStat` means is up to the kind of shot.
     virtual void Launch(Vec3 dir, int damage, float range, float speedMultiplier = 1, float specialStat = 0);
     virtual void ToggleTrail(bool toggle);
     /// Sinks it into the ground and destroys it.

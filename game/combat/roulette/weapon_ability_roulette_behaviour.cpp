@@ -122,10 +122,12 @@ void WeaponAbilityRouletteBehaviour::StartTurning(int index, float duration) {
     const Vec3 angles{0, SectorAngle(index) + AbilityRouletteSpinFullCycleCount * FullTurn, 0};
     for (const auto& target : rotateTargets) {
         tween::Kill(target);
-        tween::LocalRotate(target, angles, duration, RotateMode::Beyond360).Ease(Ease::InOutSine).OnComplete(this, [this] {
-            // Stopped on the way, it has no landing to end the sound.
-            if (!IsSpinning()) StopSound();
-        });
+        tween::LocalRotate(target, angles, duration, RotateMode::Beyond360)
+            .Ease(Ease::InOutSine)
+            .OnComplete(this, [this] {
+                // Stopped on the way, it has no landing to end the sound.
+                if (!IsSpinning()) StopSound();
+            });
     }
     PlaySound(spinSound, true);
     rouletteLights->StartRollingLights();

@@ -43,8 +43,8 @@ TEST_F(ViewPlanTest, OneModelIsOneCallWithoutWhatCannotBeSeen) {
 }
 
 TEST_F(ViewPlanTest, SceneryFollowsTheSky) {
-    const auto spot = Spawn<MeshRenderer>(
-        R"({"components": {"MeshRenderer": {}, "SkyScenery": {"kind": "islands", "variant": 3}}})");
+    const auto spot =
+        Spawn<MeshRenderer>(R"({"components": {"MeshRenderer": {}, "SkyScenery": {"kind": "islands", "variant": 3}}})");
     Content::AddFile("skies/test", R"({"scenery": {"islands": [{"box": 1}, {"box": 2}]}})");
     Sky::Set(LoadAsset<Sky>("skies/test"));
     Step(2);

@@ -1,7 +1,7 @@
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_system.h"
-#include "game/combat/abilities/weapon_ability_data.h"
 #include "game/combat/abilities/weapon_ability_behaviour.h"
+#include "game/combat/abilities/weapon_ability_data.h"
 #include "game/combat/cards/ability_card_collection_element_view.h"
 #include "game/combat/cards/ability_card_collection_popup_view_controller.h"
 #include "game/combat/cards/active_skill_indicator_view.h"

@@ -36,7 +36,9 @@ TEST_F(PieceSupply, BoughtPiecesRiseWithTheLevelsCompleted) {
 }
 
 TEST_F(PieceSupply, TheButtonTakesMoneyThenATicketThenAnAd) {
-    const int price = Template<EconomyController>{"services/economy"}->CalculateMergeItemPrice();
+    const int price = Template<EconomyController> {
+        "services/economy"
+        } -> CalculateMergeItemPrice();
     PlayerData::SetPlayerMoney(price);
     PlayerData::SetSkipAdsCount(1);
     LaunchToMerge({});

@@ -70,7 +70,8 @@ float Worth(GateType type, float value, const PlayerBehaviour& runner) {
         case GateType::Power:
             return 100 * value * gun.AbilityRoulette()->ActiveAbility()->DamageMultiplier() / gun.Damage();
         case GateType::FireRate:
-            return 100 * value * RunnerConfig::BonusPerFireRateGate * RunnerConfig::FireRateMultiplier() / gun.FireRate();
+            return 100 * value * RunnerConfig::BonusPerFireRateGate * RunnerConfig::FireRateMultiplier() /
+                   gun.FireRate();
         case GateType::Range: return RangeUnitWorth * value * RunnerConfig::BonusPerRangeGate;
         case GateType::Year: return NextGunWorth * value / float(YearItemData::YearItems[1].YearBonus);
         case GateType::Money:
@@ -117,7 +118,8 @@ std::vector<Lure> LuresAhead(const PlayerBehaviour& runner) {
             continue;  // A barricade's piece.
         if (bounds.max.z < from.z - Clearance) continue;
         const float distance = std::max(bounds.min.z - from.z, 0.f);
-        const float worth = Worth(collider->Object(), runner, distance) / (1 + std::pow(distance / HalfWorthDistance, 2.f));
+        const float worth =
+            Worth(collider->Object(), runner, distance) / (1 + std::pow(distance / HalfWorthDistance, 2.f));
         const float margin = worth < 0 ? Clearance : -std::min(AimMargin, bounds.Extents().x - PlaceStep);
         if (worth != 0) lures.push_back({bounds.min.x - margin, bounds.max.x + margin, worth});
     }

@@ -87,7 +87,8 @@ bool Shopping::BuyUpgrade(const ScreenContents& screen) {
 }
 
 bool Shopping::BuyPiece(const ScreenContents& screen) {
-    return EconomyController::Instance()->CanBuyMergeItem() && MergeAreaController::Instance()->HasEmptySlot() && Tap(screen, "BuyPiece");
+    return EconomyController::Instance()->CanBuyMergeItem() && MergeAreaController::Instance()->HasEmptySlot() &&
+           Tap(screen, "BuyPiece");
 }
 
 bool Shopping::Fit() {
