@@ -4,12 +4,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/combat/gun/gun_behaviour.h"
 
 namespace game {
 
 namespace {
 
 constexpr float TurnTime = 4;
+constexpr float SwayTime = 2.5f;  ///< From one side to the other.
 constexpr float NoScale = 1e-5f;
 
 /// How far the middle of what can be seen of `object` lies above its pivot.
@@ -25,6 +27,8 @@ void RecordingArea::Describe(Type<RecordingArea>& type) {
     type.Required("renderCam", &RecordingArea::renderCam)
         .Required("container", &RecordingArea::container)
         .Field("yOffset", &RecordingArea::yOffset)
+        .Field("sideYaw", &RecordingArea::sideYaw)
+        .Field("swayAngle", &RecordingArea::swayAngle)
         .Required("pointLight", &RecordingArea::pointLight);
 }
 
@@ -43,7 +47,6 @@ Ref<SceneObject> RecordingArea::Record(const SceneObject& original, float scale,
     ClearRecord();
     renderCam->Object().SetActive(true);
     pointLight->intensity = pointLightIntensity;
-    PlayRotationAnimation();
 
     const Ref<SceneObject> shown = original.Clone(container);
     _currentRecordedObject = shown;
@@ -54,6 +57,11 @@ Ref<SceneObject> RecordingArea::Record(const SceneObject& original, float scale,
     const bool isShrunkAway = glm::length(shown->LocalScale()) < NoScale;
     shown->SetLocalScale((isShrunkAway ? Vec3{1} : shown->LocalScale()) * scale);
     shown->SetLocalPosition(Vec3{0, yOffset - MiddleHeight(*shown), 0} + offset);
+    if (shown->GetInChildren<GunBehaviour>(Inactive::Include)) {
+        PlaySwayAnimation();
+    } else {
+        PlayRotationAnimation();
+    }
     return shown;
 }
 
@@ -73,6 +81,14 @@ void RecordingArea::PlayRotationAnimation() {
     _rotation.Kill();
     container->SetLocalEulerAngles(Vec3{0});
     _rotation = tween::LocalRotate(container, {0, 360, 0}, TurnTime, RotateMode::LocalAxes).Loops(Tween::Forever);
+}
+
+void RecordingArea::PlaySwayAnimation() {
+    _rotation.Kill();
+    container->SetLocalEulerAngles({0, sideYaw - swayAngle, 0});
+    _rotation = tween::LocalRotate(container, {0, sideYaw + swayAngle, 0}, SwayTime)
+                    .Ease(Ease::InOutSine)
+                    .Loops(Tween::Forever, LoopType::Yoyo);
 }
 
 }  // namespace game

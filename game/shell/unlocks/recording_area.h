@@ -12,7 +12,8 @@ class Light;
 namespace game {
 
 /// A turntable out of the main camera's sight. What stands on it is filmed into `AssetController::Rentex512`, about 7
-/// units across and from between +x and -z, so that both a gun's flank and a charm's face show.
+/// units across and from between +x and -z. It turns round and round, except under a gun, which it holds side on with
+/// the barrel to the right and only rocks a little: seen end on, one gun is much like another.
 class RecordingArea : public Singleton<RecordingArea> {
 public:
     static constexpr float DefaultLightIntensity = 0.25f;
@@ -29,12 +30,17 @@ public:
     void PlayRotationAnimation();
 
 private:
+    /// Rocks the turntable about `sideYaw`.
+    void PlaySwayAnimation();
+
     void OnCreate() override;
     void OnEnable() override;
 
     Ref<Camera> renderCam;
     Ref<SceneObject> container;
-    float yOffset = 0;  ///< Of the middle of the picture, above the turntable.
+    float yOffset = 0;    ///< Of the middle of the picture, above the turntable.
+    float sideYaw = 0;    ///< Degrees of the turntable at which a barrel along z crosses the picture to the right.
+    float swayAngle = 0;  ///< Degrees to either side of `sideYaw`.
     Ref<Light> pointLight;
 
     Ref<SceneObject> _currentRecordedObject;

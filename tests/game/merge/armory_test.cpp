@@ -8,6 +8,7 @@
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
 #include "game/shell/tabs/tabs_view_element.h"
+#include "tests/support/game_framing.h"
 #include "tests/support/game_shell_fixture.h"
 
 namespace game {
@@ -83,6 +84,22 @@ TEST_F(ArmoryTest, TheKeysBrowseOnlyWhileThePanelIsOpenAndNoGunSlides) {
     Step(2);
     driver->PressKey(Key::O);
     EXPECT_TRUE(GunsOnStage().empty());
+}
+
+TEST_F(ArmoryTest, EveryGunStandsWholeAndSideOnInThePicture) {
+    constexpr float MostTurn = 30;  // Degrees from side on.
+    OpenWith({COLTM1911});
+    const Camera& camera = *Camera::Main();
+    for (int type = int(COLTM1911); type <= int(MINIGUN); ++type) {
+        SCOPED_TRACE(EnumName(WeaponTypes(type)));
+        if (type != int(COLTM1911)) Press("Next");
+        StepSeconds(0.6);
+        ASSERT_EQ(GunsOnStage().size(), 1u);
+        const SceneObject& gun = GunsOnStage().front()->Object();
+        EXPECT_LT(framing::TurnFromSideOn(gun, camera), MostTurn);
+        EXPECT_TRUE(framing::PointsRight(gun, camera));
+        EXPECT_TRUE(framing::Within(framing::PictureRect(gun, camera), framing::WholePicture(camera)));
+    }
 }
 
 TEST_F(ArmoryTest, AStatShowsHowFarUpgradesHaveRaisedIt) {

@@ -14,6 +14,7 @@
 #include "game/shell/unlocks/new_weapon_popup_controller.h"
 #include "game/shell/unlocks/recording_area.h"
 #include "tests/support/game_empty_lane_fixture.h"
+#include "tests/support/game_framing.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,32 @@ TEST_F(UnlockPopupsTest, TheFinishPresentsAnAbilityAndThenAGun) {
     EXPECT_EQ(PlayerData::EquippedWeaponType(), WeaponTypes::SAWEDSHOTGUN);
     ASSERT_TRUE(StepUntil([] { return !World::Find<NewWeaponPopupView>(); }));
     EXPECT_FALSE(IsFilming());
+}
+
+TEST_F(UnlockPopupsTest, EveryNewGunIsFilmedWholeAndFromTheSide) {
+    constexpr float MostTurn = 30;  // Degrees from side on.
+    LaunchToLevel();
+    for (int type = int(WeaponTypes::COLTM1911); type <= int(WeaponTypes::MINIGUN); ++type) {
+        SCOPED_TRACE(EnumName(WeaponTypes(type)));
+        UiController::OpenWeaponUnlockPopup(WeaponTypes(type), {});
+        ASSERT_TRUE(StepUntil([] { return CanPress("EQUIP"); }));
+        const Camera& camera = *Stage().GetInChildren<Camera>();
+        const SceneObject& gun = Stage().GetInChildren<GunBehaviour>()->Object();
+        float turn = 0;
+        bool whole = true;
+        bool pointsRight = true;
+        for (int frame = 0; frame < 300; frame += 5) {
+            Step(5);
+            turn = std::max(turn, framing::TurnFromSideOn(gun, camera));
+            pointsRight &= framing::PointsRight(gun, camera);
+            whole &= framing::Within(framing::PictureRect(gun, camera), framing::WholePicture(camera));
+        }
+        EXPECT_LT(turn, MostTurn);
+        EXPECT_TRUE(pointsRight);
+        EXPECT_TRUE(whole);
+        Press("EQUIP");
+        ASSERT_TRUE(StepUntil([] { return !World::Find<NewWeaponPopupView>(); }));
+    }
 }
 
 TEST_F(UnlockPopupsTest, AGunPopupWithoutAGunLetsItsOpenerGoOn) {
