@@ -1,15 +1,19 @@
+#include "engine/camera/virtual_camera.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/runner/ending/breakable_behaviour.h"
 #include "game/runner/ending/end_block_series.h"
 #include "game/runner/ending/high_score_behaviour.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/runner/player/runner_movement_behaviour.h"
+#include "game/shell/flow/camera_controller.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
 #include "game/shell/state/year_item_data.h"
 #include "tests/support/game_analytics.h"
 #include "tests/support/game_empty_lane_fixture.h"
+#include "tests/support/game_framing.h"
 #include "tests/support/game_lane_fixture.h"
 
 namespace game {
@@ -87,6 +91,35 @@ TEST_F(RunStartTest, EndBlocksGrowWithTheAbilitiesWon) {
         PlayerData::SetUnlockedAbilities({all.begin(), all.begin() + unlocked});
         const EndBlockSeries series = EndBlockSeries::Current();
         EXPECT_EQ((std::array{series.At(1), series.At(2), series.At(3), series.At(4)}), numbers) << unlocked;
+    }
+}
+
+TEST_F(RunStartTest, TheEndPrizeTourFliesClearOfTheEndBlocks) {
+    constexpr float Clearance = 3;  // World units between the camera and any end block or its number.
+    // With one gun the end blocks are fewer and further apart.
+    for (const std::vector<WeaponTypes>& guns :
+         {std::vector{WeaponTypes::COLTM1911}, std::vector{WeaponTypes::COLTM1911, WeaponTypes::SAWEDSHOTGUN}}) {
+        SCOPED_TRACE(guns.size());
+        Restart();
+        PlayerData::SetUnlockedWeapons(guns);
+        PlayerData::SetLastShowedRewardAbilityType(AbilityType::Default);
+        LaunchAfter(1);
+        const std::vector<Ref<BreakableBehaviour>> blocks = World::FindAll<BreakableBehaviour>();
+        Press("Start");
+
+        const Ref<VirtualCamera> prizeCamera =
+            CameraController::Instance()->GetVirtualCamera(CameraType::EndRewardCamera);
+        bool sawThePrize = false;
+        float nearest = HUGE_VALF;
+        ASSERT_TRUE(StepUntil([&] {
+            sawThePrize |= VirtualCamera::Foremost() == prizeCamera;
+            for (const auto& block : blocks) {
+                nearest = std::min(nearest, framing::DistanceTo(block->Object(), Camera::Main()->Object().Position()));
+            }
+            return PlayerData::LastShowedRewardAbilityType() != AbilityType::Default;
+        }));
+        EXPECT_TRUE(sawThePrize);
+        EXPECT_GT(nearest, Clearance);
     }
 }
 
