@@ -18,7 +18,7 @@ std::array<Vec3, 8> Corners(const Bounds& box) {
 
 }  // namespace
 
-Rect PictureRect(const SceneObject& object, const Camera& camera) {
+Bounds PictureBox(const SceneObject& object, const Camera& camera) {
     Bounds picture;
     for (const auto& mesh : object.GetAllInChildren<MeshRenderer>()) {
         if (!mesh->IsEnabled()) continue;
@@ -27,6 +27,11 @@ Rect PictureRect(const SceneObject& object, const Camera& camera) {
             picture.Add(camera.WorldToViewportPoint(Vec3{matrix * Vec4{corner, 1}}) * Vec3{camera.PixelSize(), 1});
         }
     }
+    return picture;
+}
+
+Rect PictureRect(const SceneObject& object, const Camera& camera) {
+    const Bounds picture = PictureBox(object, camera);
     return {Vec2{picture.min}, Vec2{picture.max}};
 }
 

@@ -9,8 +9,11 @@ namespace game {
 /// Where things fall in a camera's picture, for tests that check what a player can make out.
 namespace framing {
 
-/// The rectangle, in pixels of the camera's picture, around every visible mesh below `object`. Each mesh is carried
-/// over by the corners of its own box, so a turned one is not blown up to its box in the world.
+/// The box around every visible mesh below `object` as the camera sees it: x and y in pixels of its picture, z the
+/// distance in front of it. Each mesh is carried over by the corners of its own box, so a turned one is not blown up
+/// to its box in the world.
+Bounds PictureBox(const SceneObject& object, const Camera& camera);
+/// The same without depth.
 Rect PictureRect(const SceneObject& object, const Camera& camera);
 /// The same for the picture's own edges.
 Rect WholePicture(const Camera& camera);

@@ -60,6 +60,10 @@ void WeaponAbilityRouletteBehaviour::ToggleVisibility(bool toggle) {
     container->SetActive(toggle);
 }
 
+void WeaponAbilityRouletteBehaviour::SetSize(float share) {
+    container->SetLocalScale(share);
+}
+
 bool WeaponAbilityRouletteBehaviour::AddAbility(AbilityType type) {
     auto segment = TryGetAbilitySegment(type);
     if (!segment) segment = TryGetAbilitySegment(AbilityType::Default);

@@ -36,6 +36,8 @@ public:
     bool IsSpinning() const { return _spinRoutine.IsRunning(); }
     /// A hidden wheel goes on spinning, in silence.
     void ToggleVisibility(bool toggle);
+    /// Draws the wheel at `share` of its authored size, so that wheels side by side keep apart.
+    void SetSize(float share);
 
     /// Raises the ability's level if the wheel holds it, or else puts it on an empty segment; the next spin then lands
     /// on it at once. False when there is no place for it.

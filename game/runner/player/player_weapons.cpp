@@ -19,7 +19,8 @@ namespace {
 
 constexpr float CloneDamageMultiplier = 0.5f;
 constexpr float SwitchTime = 0.25f;
-constexpr float ContactWidthPerGun = 1.5f;  ///< In gaps between guns.
+constexpr float ContactWidthPerGun = 1.5f;    ///< In gaps between guns.
+constexpr float SideBySideWheelSize = 0.85f;  ///< Of a wheel's own, so that the wheels of guns side by side keep apart.
 
 using PartLevels = std::map<WeaponPartTypes, int>;
 
@@ -139,11 +140,14 @@ void PlayerBehaviour::LineUp() {
         tween::Kill(gun->Object());
         gun->SetLocalPos({x, 0, 0});
         x += 2 * gap;
-        if (gun != _currentWeapon) gun->ToggleRouletteVisibility(gun == guns.back());
     }
     SetMirrored(_currentWeapon->Object(), true);
     SetMirrored(guns.back()->Object(), false);
-    SetMirrored(guns.back()->AbilityRoulette()->Object(), true);
+    // Every wheel turns the same way, whichever way its gun faces.
+    for (const Ref<GunBehaviour>& gun : guns) {
+        SetMirrored(gun->AbilityRoulette()->Object(), gun->Object().LocalScale().x > 0);
+        gun->AbilityRoulette()->SetSize(guns.size() > 1 ? SideBySideWheelSize : 1);
+    }
 
     const Vec3 size = trigger->Size();
     trigger->SetSize({gap * float(guns.size()) * ContactWidthPerGun, size.y, size.z});

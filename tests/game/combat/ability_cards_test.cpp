@@ -91,7 +91,7 @@ TEST_F(AbilityCardsTest, TheButtonWaitsForAnAbilityThatWasWon) {
     EXPECT_FALSE(CanPress("Cards"));
 }
 
-TEST_F(AbilityCardsTest, SideGunsGetBadgesInTheOrderOfTheirFirstAbilityUntilTheLevelEnds) {
+TEST_F(AbilityCardsTest, SideGunsGetBadgesInTheOrderOfTheirFirstAbilityAndShareOneUntilTheLevelEnds) {
     SkipLevels(1);
     LaunchToLevel();
     Press("Start");
@@ -117,6 +117,8 @@ TEST_F(AbilityCardsTest, SideGunsGetBadgesInTheOrderOfTheirFirstAbilityUntilTheL
     EXPECT_THAT(badges(), ElementsAre("Fire", "Ice"));
     activate(GunLocation::Left, Default);
     EXPECT_THAT(badges(), ElementsAre("Bullet", "Ice"));
+    activate(GunLocation::Right, Default);
+    EXPECT_THAT(badges(), ElementsAre("Bullet", "x2")) << "one badge for both";
 
     Press("EndLevel");
     EXPECT_TRUE(StepUntil([&] { return badges().empty(); }));

@@ -1,0 +1,116 @@
+#include "engine/render/camera.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "framework/services/floating_text.h"
+#include "game/combat/abilities/weapon_ability_behaviour.h"
+#include "game/combat/cards/active_skill_indicator_view.h"
+#include "game/combat/gun/gun_behaviour.h"
+#include "game/combat/roulette/weapon_ability_roulette_behaviour.h"
+#include "game/runner/player/player_behaviour.h"
+#include "game/shell/state/runner_config.h"
+#include "tests/support/game_empty_lane_fixture.h"
+#include "tests/support/game_framing.h"
+
+namespace game {
+namespace {
+
+using enum AbilityType;
+
+/// Two or three guns side by side, each with its wheel, badge and names.
+class ManyGunsTest : public EmptyLaneTest {
+protected:
+    static std::vector<Ref<GunBehaviour>> Guns() {
+        std::vector<Ref<GunBehaviour>> guns = Player().CloneWeapons();
+        guns.insert(guns.begin(), Player().CurrentWeapon());
+        return guns;
+    }
+
+    void StartWithThreeGuns() {
+        LaunchAfter(5);
+        StartRun();
+        Press("Card0");
+        RunnerConfig::ActivateTripleShoot();
+        ASSERT_EQ(Guns().size(), 3u);
+    }
+
+    /// What the HUD shows over the run, in screen pixels: each visible badge with its title, and each floating text.
+    static std::vector<std::pair<std::string, Rect>> Labels() {
+        std::vector<std::pair<std::string, Rect>> labels;
+        for (const auto& badge : World::FindAll<ActiveSkillIndicatorElement>()) {
+            Rect rect = RectTransform::WorldRectOf(badge->Object());
+            for (const auto& text : badge->Object().GetAllInChildren<Text>()) {
+                const Rect own = RectTransform::WorldRectOf(text->Object());
+                rect = {glm::min(rect.min, own.min), glm::max(rect.max, own.max)};
+            }
+            labels.emplace_back("badge", rect);
+        }
+        for (const auto& floating : World::FindAll<FloatingTextBehaviour>()) {
+            for (const auto& text : floating->Object().GetAllInChildren<Text>()) {
+                if (text->Alpha() > 0) labels.emplace_back(text->GetText(), RectTransform::WorldRectOf(text->Object()));
+            }
+        }
+        return labels;
+    }
+};
+
+TEST_F(ManyGunsTest, EveryGunShowsItsWheelApartFromTheOthersAndInFrontOfTheGuns) {
+    StartWithThreeGuns();
+    StepSeconds(0.5);
+    const Camera& camera = *Camera::Main();
+    const std::vector<Ref<GunBehaviour>> guns = Guns();
+    std::vector<Bounds> wheels;
+    for (const auto& gun : guns) wheels.push_back(framing::PictureBox(gun->AbilityRoulette()->Object(), camera));
+
+    for (std::size_t index = 0; index < wheels.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Rect wheel{Vec2{wheels[index].min}, Vec2{wheels[index].max}};
+        EXPECT_TRUE(framing::Within(wheel, framing::WholePicture(camera)));
+        for (std::size_t other = index + 1; other < wheels.size(); ++other) {
+            EXPECT_FALSE(framing::Overlap(wheel, {Vec2{wheels[other].min}, Vec2{wheels[other].max}})) << other;
+        }
+        for (const auto& gun : guns) {
+            EXPECT_LT(wheels[index].max.z, framing::PictureBox(*gun->Object().Find("Pose"), camera).min.z);
+        }
+    }
+}
+
+TEST_F(ManyGunsTest, NamesFromSeveralGunsFloatOnceAndOneAtATimeClearOfTheBadges) {
+    StartWithThreeGuns();
+    for (const auto& gun : Guns()) gun->AbilityRoulette()->ToggleSpin(false);
+    StepSeconds(2);  // The name of the ability picked at the start has gone.
+    const Ref<GunBehaviour> right = Player().CurrentWeapon();
+    const Ref<GunBehaviour> left = Player().CloneWeapons().front();
+    const auto land = [](GunBehaviour& gun, AbilityType type) {
+        GunBehaviour::AbilityActivated.Raise(gun, *MakeAbility(type));
+    };
+
+    int rocketFrames = 0;
+    std::vector<std::string> overlaps;
+    const auto watch = [&](double seconds) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            Step();
+            const auto labels = Labels();
+            for (std::size_t index = 0; index < labels.size(); ++index) {
+                if (labels[index].first == "Rocket") ++rocketFrames;
+                for (std::size_t other = index + 1; other < labels.size(); ++other) {
+                    if (framing::Overlap(labels[index].second, labels[other].second)) {
+                        overlaps.push_back(labels[index].first + " and " + labels[other].first);
+                    }
+                }
+            }
+        }
+    };
+
+    land(*right, Rocket);
+    land(*left, Rocket);
+    watch(0.3);
+    land(*left, Fire);
+    land(*right, Ice);
+    watch(3);
+    EXPECT_THAT(overlaps, testing::IsEmpty());
+    EXPECT_GT(rocketFrames, 30);
+    EXPECT_LT(rocketFrames, 70) << "one name for both guns";
+}
+
+}  // namespace
+}  // namespace game
