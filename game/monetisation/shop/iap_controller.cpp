@@ -53,6 +53,33 @@ std::vector<OfferType> ObtainedOffers() {
     return Saved::Read<std::vector<OfferType>>(ObtainedOffersKey);
 }
 
+/// Whether the item lasts for ever, and whether the player already has it: then granting it again gives nothing.
+/// Money, tickets and a day without ads can always be had again.
+std::pair<bool, bool> LastingAndHeld(Item item) {
+    if (const WeaponTypes gun = IAPController::GunOf(item); gun != WeaponTypes::None) {
+        const std::vector<WeaponTypes> guns = PlayerData::CombinedUnlockedWeapons();
+        return {true, std::count(guns.begin(), guns.end(), gun) > 0};
+    }
+    switch (item) {
+        case Item::DoubleGunPermanent: return {true, PlayerData::PermanentDoubleGun()};
+        case Item::SkipAdsPermanent: return {true, PlayerData::PermanentSkipAdEnabled()};
+        case Item::NoAds: return {true, PlayerData::NoAdsForever()};
+        default: return {false, false};
+    }
+}
+
+/// A one-time offer with nothing lasting in it that the player lacks.
+bool HoldsInFull(const IAPBundleContent& bundle) {
+    if (!bundle.IsNonConsumable) return false;
+    bool hasLasting = false;
+    for (const Item item : bundle.Content) {
+        const auto [isLasting, isHeld] = LastingAndHeld(item);
+        if (isLasting && !isHeld) return false;
+        hasLasting |= isLasting;
+    }
+    return hasLasting;
+}
+
 void GiveGun(WeaponTypes gun, bool equip) {
     std::vector<WeaponTypes> purchased = PlayerData::PurchasedWeapons();
     if (std::count(purchased.begin(), purchased.end(), gun) > 0) return;
@@ -87,7 +114,9 @@ void IAPController::Request(OfferType offer) {
 
 bool IAPController::IsOwned(OfferType offer) {
     const std::vector<OfferType> obtained = ObtainedOffers();
-    return std::count(obtained.begin(), obtained.end(), offer) > 0;
+    if (std::count(obtained.begin(), obtained.end(), offer) > 0) return true;
+    const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(offer);
+    return bundle && HoldsInFull(*bundle);
 }
 
 WeaponTypes IAPController::GunOf(IAPItemType itemType) {
