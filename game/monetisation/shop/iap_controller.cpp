@@ -53,31 +53,34 @@ std::vector<OfferType> ObtainedOffers() {
     return Saved::Read<std::vector<OfferType>>(ObtainedOffersKey);
 }
 
-/// Whether the item lasts for ever, and whether the player already has it: then granting it again gives nothing.
-/// Money, tickets and a day without ads can always be had again.
-std::pair<bool, bool> LastingAndHeld(Item item) {
+bool IsLasting(Item item) {
+    return IAPController::GunOf(item) != WeaponTypes::None || item == Item::DoubleGunPermanent ||
+           item == Item::SkipAdsPermanent || item == Item::NoAds;
+}
+
+/// A lasting item that the player has, however it came, or what one of those makes needless: a day without ads beside
+/// no ads for ever, tickets beside endless ones. Money always gives something.
+bool GivesNothing(Item item) {
     if (const WeaponTypes gun = IAPController::GunOf(item); gun != WeaponTypes::None) {
         const std::vector<WeaponTypes> guns = PlayerData::CombinedUnlockedWeapons();
-        return {true, std::count(guns.begin(), guns.end(), gun) > 0};
+        return std::count(guns.begin(), guns.end(), gun) > 0;
     }
     switch (item) {
-        case Item::DoubleGunPermanent: return {true, PlayerData::PermanentDoubleGun()};
-        case Item::SkipAdsPermanent: return {true, PlayerData::PermanentSkipAdEnabled()};
-        case Item::NoAds: return {true, PlayerData::NoAdsForever()};
-        default: return {false, false};
+        case Item::DoubleGunPermanent: return PlayerData::PermanentDoubleGun();
+        case Item::SkipAdsPermanent: return PlayerData::PermanentSkipAdEnabled();
+        case Item::NoAds:
+        case Item::NoAds24Hours: return PlayerData::NoAdsForever();
+        default: return ValueOf(item, Tickets) > 0 && PlayerData::PermanentSkipAdEnabled();
     }
 }
 
-/// A one-time offer with nothing lasting in it that the player lacks.
+/// A one-time offer whose lasting items the player has every one of, or any offer that would give nothing at all.
 bool HoldsInFull(const IAPBundleContent& bundle) {
-    if (!bundle.IsNonConsumable) return false;
-    bool hasLasting = false;
-    for (const Item item : bundle.Content) {
-        const auto [isLasting, isHeld] = LastingAndHeld(item);
-        if (isLasting && !isHeld) return false;
-        hasLasting |= isLasting;
-    }
-    return hasLasting;
+    const std::vector<Item>& content = bundle.Content;
+    if (!bundle.IsNonConsumable) return !content.empty() && std::all_of(content.begin(), content.end(), GivesNothing);
+    const auto isHeldIfLasting = [](Item item) { return !IsLasting(item) || GivesNothing(item); };
+    return std::any_of(content.begin(), content.end(), IsLasting) &&
+           std::all_of(content.begin(), content.end(), isHeldIfLasting);
 }
 
 void GiveGun(WeaponTypes gun, bool equip) {

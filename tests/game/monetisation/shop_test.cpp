@@ -100,9 +100,9 @@ TEST_F(ShopTest, EveryCardCanBeCancelledAndConfirmedAndWhatItGaveStays) {
             ASSERT_EQ(obtained, ++cards);
         }
     }
-    EXPECT_EQ(cards, 6 + 6 + 12 + 7);
+    EXPECT_EQ(cards, 6 + 6 + 12 + 6);
     EXPECT_THAT(heldAlready, ElementsAre("StarterPack", "OneTimeOffer", "HackerPack", "DoubleGunPermanent",
-                                         "NoAdsPermanent", "SkipAdsPermanent"))
+                                         "NoAdsPermanent", "NoAds24", "SkipAdsPermanent"))
         << "their guns came from the gun cards, the rest from other packs";
     EXPECT_EQ(PlayerData::PurchasedWeapons().size(), 13u);
     EXPECT_TRUE(PlayerData::PermanentDoubleGun() && PlayerData::PermanentSkipAdEnabled() && PlayerData::NoAdsForever());
@@ -147,8 +147,13 @@ TEST_F(ShopTest, AfterTheGameChangerWhatItHeldIsNeitherSoldNorOfferedButPacksWit
          {"GameChanger", "DoubleGunPermanent", "NoAdsPermanent", "SkipAdsPermanent", "AdsFreePack"}) {
         EXPECT_FALSE(Reach(fmt::format("Purchase{}", pack))) << pack;
     }
+    EXPECT_FALSE(Reach("PurchaseNoAds24")) << "its day without ads and its tickets are needless now";
     EXPECT_TRUE(Reach("PurchaseProPack")) << "its gun is new";
-    EXPECT_TRUE(Reach("PurchaseNoAds24")) << "it can always be had again";
+    EXPECT_TRUE(Reach("PurchaseGamerPack")) << "money is always new";
+    Press("ShopSkipIt");
+    EXPECT_FALSE(Reach("PurchaseTickets0"));
+    Press("ShopMoney");
+    EXPECT_TRUE(Reach("PurchaseMoney0"));
     Press("Close");
 
     bool ended = false;

@@ -60,8 +60,11 @@ void ShopPanelView::Bind() {
     InitializeSkipIts();
     InitializeMoneys();
     shopTabController->ShopTabChanged.Subscribe(this, &ShopPanelView::OnShopTabChanged);
-    // A pack can hold a gun that also has a card of its own.
-    IAPController::RequestEnded.Subscribe(this, &ShopPanelView::InitializeGuns);
+    // A pack can hold a gun that has a card of its own, or endless tickets that make the ticket cards needless.
+    IAPController::RequestEnded.Subscribe(this, [this] {
+        InitializeGuns();
+        InitializeSkipIts();
+    });
     game::UiController::Instance()->BringIndicatorsToFront();
     _initialDragThreshold = EventSystem::DragThreshold();
     EventSystem::SetDragThreshold(ShopDragThreshold);
