@@ -19,13 +19,15 @@ namespace game {
 namespace {
 
 void ReadGrid(Holdings& holdings) {
-    for (const int entry : MergeSaveController::MergeItemLevelList()) {
+    // A piece that waits for a free slot is the player's as much as one on the grid.
+    std::vector<int> entries = MergeSaveController::MergeItemLevelList();
+    const std::vector<int> waiting = MergeSaveController::WaitingPieces();
+    entries.insert(entries.end(), waiting.begin(), waiting.end());
+    for (const int entry : entries) {
         holdings.boxes += entry == MergeSaveController::MysteryBoxEntry;
         holdings.pieces += entry > 0;
         if (entry > 0) holdings.piecesWorth += std::exp2(entry - 1);
     }
-    // One slot may hold the ad offer, which is not saved.
-    holdings.isGridFull = holdings.pieces + holdings.boxes + 1 >= MergeSaveController::UnlockedSlotCount();
     holdings.isBoxOwed = Saved::Read<bool>("ShouldGiveMysteryItem");
     for (const WeaponTypes gun : EnumValues<WeaponTypes>()) {
         auto levels = Saved::Read<std::vector<int>>("WeaponPartLevels" + EnumName(gun));
@@ -68,7 +70,7 @@ public:
         Require(Gain(&Holdings::partLevels) >= 0, "a fitted part is gone");
         const bool isBoxSettled = Gain(&Holdings::isBoxOwed) < 0;
         Require(Gain(&Holdings::boxes) <= int{isBoxSettled}, "a box was given and is still owed");
-        Require(!isBoxSettled || _before.isGridFull || Gain(&Holdings::boxes) > 0, "an owed box was not given");
+        Require(!isBoxSettled || Gain(&Holdings::boxes) > 0, "an owed box was not given");
         Require(Gain(&Holdings::boxes) >= 0 || Gain(&Holdings::pieces) > 0, "a box went without leaving a piece");
     }
 
@@ -113,7 +115,7 @@ public:
         if (income == Income::Run) return;
         if (_after.dailyDate != _before.dailyDate) {
             Require(unexplained > 0, "the daily reward paid nothing");
-            Require(_before.isGridFull || Gain(&Holdings::pieces) > 0, "the daily reward gave no piece");
+            Require(Gain(&Holdings::pieces) > 0, "the daily reward gave no piece");
         } else if (income == Income::Pack || !MergeTutorial::MergeTutorialCompleted()) {
             Require(unexplained >= 0, amounts);  // The tutorial makes sure that a piece can be afforded.
         } else if (Gain(&Holdings::collectibles) > 0 && !_isItemDue) {

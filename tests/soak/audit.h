@@ -23,10 +23,10 @@ struct Holdings {
 
     int money = 0;
     int piecesBought = 0;
+    /// On the grid or waiting for a slot.
     int pieces = 0;
     int boxes = 0;
     double piecesWorth = 0;  ///< In pieces of level 1.
-    bool isGridFull = false;
     bool isBoxOwed = false;
     int partLevels = 0;  ///< Of all guns together.
     std::map<std::string, Upgrade> upgrades;

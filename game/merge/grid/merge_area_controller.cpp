@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/particles/particle_system.h"
+#include "engine/ui/graphics/sprite.h"
 #include "framework/services/coroutine_controller.h"
 #include "game/merge/grid/idle_hint_hand.h"
 #include "game/merge/grid/merge_save_controller.h"
@@ -36,7 +37,15 @@ void MergeAreaController::Describe(Type<MergeAreaController>& type) {
         .Field("mergeSounds", &Area::mergeSounds)
         .Field("insertSounds", &Area::insertSounds)
         .Field("refusalSound", &Area::refusalSound)
-        .Field("refusalColor", &Area::refusalColor);
+        .Field("refusalColor", &Area::refusalColor)
+        .Required("boxIcon", &Area::boxIcon);
+}
+
+void MergeAreaController::OnCreate() {
+    // A reward that comes between levels waits for the grid.
+    DailyRewardElement::MergePartClaimed.Subscribe(this, &MergeAreaController::GivePiece);
+    LevelProgressIndicatorView::BoxAnimationEnded.Subscribe(
+        this, [this] { GivePiece(MergeSaveController::MysteryBoxEntry); });
 }
 
 void MergeAreaController::Initialize() {
@@ -69,8 +78,6 @@ void MergeAreaController::Subscribe() {
     LevelBehaviour::Started.Subscribe(this, [this] { tutorial->OnLevelStarted(); });
     UpgradeController::NewSlotUpgradePurchased.Subscribe(this, &Area::OnNewSlotBuyRequested);
     RunnerConfig::FillBoardActivated.Subscribe(this, &Area::OnFillBoardActivated);
-    DailyRewardElement::MergePartClaimed.Subscribe(this, &Area::OnMergePartClaimed);
-    LevelProgressIndicatorView::BoxAnimationEnded.Subscribe(this, &Area::OnBoxAnimationEnded);
     MysteryMergeItemBehaviour::Revealed.Subscribe(this, &Area::OnMysteryItemRevealed);
 }
 
@@ -82,8 +89,6 @@ void MergeAreaController::Unsubscribe() {
     LevelBehaviour::Started.Unsubscribe(this);
     UpgradeController::NewSlotUpgradePurchased.Unsubscribe(this);
     RunnerConfig::FillBoardActivated.Unsubscribe(this);
-    DailyRewardElement::MergePartClaimed.Unsubscribe(this);
-    LevelProgressIndicatorView::BoxAnimationEnded.Unsubscribe(this);
     MysteryMergeItemBehaviour::Revealed.Unsubscribe(this);
 }
 
@@ -106,6 +111,7 @@ void MergeAreaController::SpawnItems() {
         if (const auto slot = GetNextEmptySlot()) SpawnSavedItem(*slot, entry);
     }
     AllWeaponsSpawned.Raise();
+    PlaceWaitingPieces();
     SpawnRewardedOfferIfDue();
     ItemStatesChanged.Raise(mergeSlots);
     CoroutineController::DoAfterFrame(
@@ -156,7 +162,8 @@ void MergeAreaController::ReportIfFull() const {
     if (!HasEmptySlot()) AllSlotsFilled.Raise();
 }
 
-void MergeAreaController::ReportIfRoom() const {
+void MergeAreaController::OnRoomMade() {
+    PlaceWaitingPieces();
     if (HasEmptySlot()) SlotEmptied.Raise();
 }
 

@@ -6,6 +6,7 @@
 namespace engine {
 class ParticleSystem;
 class Sound;
+class Sprite;
 }  // namespace engine
 
 namespace game {
@@ -61,10 +62,15 @@ public:
                                             const Template<MergeItemBehaviour>& prefab);
     /// Into the first free slot; false when there is none.
     bool SpawnMysteryBox();
+    /// Gives the player a piece (a level, or `MergeSaveController::MysteryBoxEntry`) in the first free slot. When the
+    /// grid is full, or not built, the piece waits in the save and lands in the first slot that frees; a player on a
+    /// full grid is told so.
+    void GivePiece(int entry);
 
     Event<> AllWeaponsSpawned;  ///< The saved pieces are in place.
 
 private:
+    void OnCreate() override;
     void Subscribe();
     void Unsubscribe();
     void SpawnItems();
@@ -82,16 +88,19 @@ private:
     void OnNewSlotBuyRequested();
     void OnFillBoardActivated() { FillBoard(DefaultItemTypeIndex()); }
     void FillBoard(int level);
-    void OnMergePartClaimed(int mergePartLevel);
-    void OnBoxAnimationEnded();
     void OnMysteryItemRevealed(MysteryMergeItemBehaviour& box);
     void OnRwMergeItemResolved(RewardedMergeItemBehaviour& piece, bool success);
 
     /// Empty for a piece that has left the grid.
     Ref<MergeSlotBehaviour> SlotOf(const MergeItemBehaviour& item) const;
     void ReplaceWithOrdinaryPiece(MergeSlotBehaviour& slot, int level);
+    /// False when there is no free slot.
+    bool PlacePiece(int entry);
+    void PlaceWaitingPieces();
+    void AnnounceWaiting(int entry) const;
     void ReportIfFull() const;
-    void ReportIfRoom() const;
+    /// After a slot has been freed: a waiting piece takes it, or the buy button hears of it.
+    void OnRoomMade();
 
     SlotList mergeSlots;
     bool mergeAllowed = true;  ///< When false, a drop on a filled slot always swaps.
@@ -106,7 +115,8 @@ private:
     std::vector<Asset<Sound>> mergeSounds;
     std::vector<Asset<Sound>> insertSounds;
     Asset<Sound> refusalSound;
-    Color refusalColor;  ///< The gun flashes in it.
+    Color refusalColor;     ///< The gun flashes in it.
+    Asset<Sprite> boxIcon;  ///< For a mystery box that has to wait.
 
     bool _initialized = false;
 };

@@ -27,7 +27,7 @@ void MergeAreaController::OnItemMoveRequested(MergeItemBehaviour& item, MergeSlo
     const auto other = newSlot.CurrentItem();
     if (other && mergeAllowed && other->ItemLevel() == item.ItemLevel() && !item.IsMaxLevel()) {
         MergeItemsAtSlot(*currentSlot, newSlot);
-        return ReportIfRoom();
+        return OnRoomMade();
     }
 
     if (other) {
@@ -54,7 +54,7 @@ void MergeAreaController::OnItemInsertedToGun(MergeItemBehaviour& item) {
     Celebrate(insertSounds);
     tutorial->CompleteStep("InsertItemToGun");
     ItemStatesChanged.Raise(mergeSlots);
-    ReportIfRoom();
+    OnRoomMade();
 }
 
 void MergeAreaController::OnItemCannotBeInsertedToGun(MergeItemBehaviour& item) {

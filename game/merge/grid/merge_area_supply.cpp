@@ -3,10 +3,13 @@
 #include "framework/saved/saved.h"
 #include "framework/services/audio.h"
 #include "game/merge/grid/merge_area_controller.h"
+#include "game/merge/grid/merge_save_controller.h"
 #include "game/merge/grid/merge_slot_behaviour.h"
 #include "game/merge/grid/merge_tutorial.h"
 #include "game/merge/pieces/mystery_merge_item_behaviour.h"
 #include "game/merge/pieces/rewarded_merge_item_behaviour.h"
+#include "game/monetisation/shop/iap_container.h"
+#include "game/shell/hud/ui_controller.h"
 #include "game/shell/state/economy_controller.h"
 #include "game/shell/state/factory.h"
 #include "game/shell/state/game_config.h"
@@ -23,6 +26,16 @@ constexpr int LeastMysteryLead = 3;
 constexpr int MostMysteryLead = 5;
 constexpr int HighestMysteryLevel = 10;
 constexpr float MysteryBurstScale = 0.2f;
+
+/// Under the picture of what waits.
+constexpr const char* WaitingText = "GRID FULL! IT WILL WAIT";
+constexpr const char* WaitingButtonText = "OK";
+
+/// The shop's picture of a piece of that level.
+IAPItemType PieceItem(int level) {
+    const int shown = std::clamp(level, 1, int(IAPItemType::Level10Part) - int(IAPItemType::Level1Part) + 1);
+    return IAPItemType(int(IAPItemType::Level1Part) + shown - 1);
+}
 
 }  // namespace
 
@@ -45,23 +58,22 @@ void MergeAreaController::SetLastRewardedMergeOfferShowLevel(int value) {
 }
 
 void MergeAreaController::OnItemBuyRequested(bool isFree) {
-    EconomyController& economy = *EconomyController::Instance();
-    if (!isFree && !economy.CanBuyMergeItem()) return Log::Error("Cannot afford new item");
-    const auto slot = GetNextEmptySlot();
-    if (!slot) return Log::Error("No empty slots");
-
-    if (!isFree) economy.MergeItemBought();
-    SpawnItemAtSlot(*slot, isFree ? FreeItemLevel() : DefaultItemTypeIndex(), mergeItemPrefab);
-    ItemStatesChanged.Raise(mergeSlots);
+    if (!isFree) {
+        EconomyController& economy = *EconomyController::Instance();
+        if (!economy.CanBuyMergeItem()) return Log::Error("Cannot afford new item");
+        if (!HasEmptySlot()) return Log::Error("No empty slots");
+        economy.MergeItemBought();
+    }
+    // An ad that has been watched is paid for, so its piece waits if it must.
+    GivePiece(isFree ? FreeItemLevel() : DefaultItemTypeIndex());
     MergeItemBought.Raise();
-    ReportIfFull();
     Audio::Instance()->Play(spawnSound);
     tutorial->CompleteStep("BuyMergeItem");
 }
 
 void MergeAreaController::OnNewSlotBuyRequested() {
     UpdateLockStatus();
-    ReportIfRoom();
+    OnRoomMade();
 }
 
 void MergeAreaController::FillBoard(int level) {
@@ -70,12 +82,38 @@ void MergeAreaController::FillBoard(int level) {
     AllSlotsFilled.Raise();
 }
 
-void MergeAreaController::OnMergePartClaimed(int mergePartLevel) {
+void MergeAreaController::GivePiece(int entry) {
+    if (_initialized && PlacePiece(entry)) return ReportIfFull();
+    std::vector<int> waiting = MergeSaveController::WaitingPieces();
+    waiting.push_back(entry);
+    MergeSaveController::SetWaitingPieces(waiting);
+    Log::Info("No empty slot: the piece waits for one");
+    if (_initialized) AnnounceWaiting(entry);
+}
+
+bool MergeAreaController::PlacePiece(int entry) {
+    if (entry == MergeSaveController::MysteryBoxEntry) return SpawnMysteryBox();
     const auto slot = GetNextEmptySlot();
-    if (!slot) return Log::Error("No empty slots, reward could not claimed");
-    SpawnItemAtSlot(*slot, mergePartLevel, mergeItemPrefab);
+    if (!slot) return false;
+    SpawnItemAtSlot(*slot, entry, mergeItemPrefab);
     ItemStatesChanged.Raise(mergeSlots);
-    ReportIfFull();
+    return true;
+}
+
+void MergeAreaController::PlaceWaitingPieces() {
+    std::vector<int> waiting = MergeSaveController::WaitingPieces();
+    if (waiting.empty()) return;
+    auto next = waiting.begin();
+    // An entry that is not a piece is dropped.
+    while (next != waiting.end() && (*next < 0 || PlacePiece(*next))) ++next;
+    waiting.erase(waiting.begin(), next);
+    MergeSaveController::SetWaitingPieces(waiting);
+}
+
+void MergeAreaController::AnnounceWaiting(int entry) const {
+    const bool isBox = entry == MergeSaveController::MysteryBoxEntry;
+    const IAPItemData* piece = isBox ? nullptr : IAPContainer::Instance()->GetIAPItemData(PieceItem(entry));
+    UiController::OpenInfoPopup(WaitingText, piece ? piece->Icon : boxIcon, WaitingButtonText, true);
 }
 
 bool MergeAreaController::SpawnMysteryBox() {
@@ -93,10 +131,6 @@ bool MergeAreaController::SpawnMysteryBox() {
 
     ItemStatesChanged.Raise(mergeSlots);
     return true;
-}
-
-void MergeAreaController::OnBoxAnimationEnded() {
-    if (SpawnMysteryBox()) ReportIfFull();
 }
 
 void MergeAreaController::OnMysteryItemRevealed(MysteryMergeItemBehaviour& box) {
@@ -123,7 +157,7 @@ void MergeAreaController::OnRwMergeItemResolved(RewardedMergeItemBehaviour& piec
     if (!slot) return;
     if (success) return ReplaceWithOrdinaryPiece(*slot, piece.ItemLevel());
     slot->Dispose();
-    ReportIfRoom();
+    OnRoomMade();
 }
 
 }  // namespace game

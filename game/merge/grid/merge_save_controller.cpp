@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* SlotCountKey = "UnlockedSlotCount";
 constexpr const char* LayoutKey = "MergeItemLevelList";
+constexpr const char* WaitingKey = "WaitingMergePieces";
 constexpr int FirstSlotCount = 9;
 
 }  // namespace
@@ -33,6 +34,14 @@ std::vector<int> MergeSaveController::MergeItemLevelList() {
 
 void MergeSaveController::SetMergeItemLevelList(const std::vector<int>& layout) {
     Saved::Write(LayoutKey, layout);
+}
+
+std::vector<int> MergeSaveController::WaitingPieces() {
+    return Saved::Read<std::vector<int>>(WaitingKey);
+}
+
+void MergeSaveController::SetWaitingPieces(const std::vector<int>& pieces) {
+    Saved::Write(WaitingKey, pieces);
 }
 
 void MergeSaveController::Initialize() {

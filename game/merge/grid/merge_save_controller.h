@@ -21,6 +21,9 @@ public:
     /// One entry for each slot, in the grid's order.
     static std::vector<int> MergeItemLevelList();
     static void SetMergeItemLevelList(const std::vector<int>& layout);
+    /// Pieces that the player has been given while the grid had no room, in the layout's entries, first due first.
+    static std::vector<int> WaitingPieces();
+    static void SetWaitingPieces(const std::vector<int>& pieces);
 
     /// Every change of the grid is saved from `Initialize` until `Dispose`.
     void Initialize();

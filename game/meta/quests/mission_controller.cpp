@@ -116,6 +116,7 @@ void MissionController::InitializeGroupMissions() {
 
 void MissionController::BeginChapter(const GroupMission& chapter) {
     Saved::Write(RewardClaimedKey, false);
+    _pendingClaims.clear();
     CurrentGroupMissions.clear();
     for (const MissionType kind : chapter.groupMissions) CurrentGroupMissions.push_back({kind, {}});
 }
@@ -150,13 +151,20 @@ bool MissionController::CanClaimMissionReward(const Mission& mission) const {
     return state && state->IsClaimable(mission);
 }
 
+bool MissionController::IsClaimPending(MissionType kind) const {
+    return std::count(_pendingClaims.begin(), _pendingClaims.end(), kind) > 0;
+}
+
 bool MissionController::CanClaimGroupReward() const {
     return GetGroupMissionData() && FinishedQuestCount() == int(CurrentGroupMissions.size());
 }
 
 bool MissionController::CanClaimAnyReward() const {
-    const auto isClaimable = [this](const auto& entry) { return entry.second.IsClaimable(*GetMission(entry.first)); };
-    return CanClaimGroupReward() || std::any_of(CurrentGroupMissions.begin(), CurrentGroupMissions.end(), isClaimable);
+    const auto isClaimable = [this](const auto& entry) {
+        return entry.second.IsClaimable(*GetMission(entry.first)) && !IsClaimPending(entry.first);
+    };
+    return (CanClaimGroupReward() && !IsGroupClaimPending()) ||
+           std::any_of(CurrentGroupMissions.begin(), CurrentGroupMissions.end(), isClaimable);
 }
 
 void MissionController::OnMissionProgressed(MissionCategory category, MissionType kind, float amount) {
@@ -193,15 +201,18 @@ void MissionController::SettleUnreachableQuests() {
 }
 
 void MissionController::OnClaimRequested(const Mission& mission) {
+    if (std::erase(_pendingClaims, mission.MissionType) > 0) Claim(mission);
+}
+
+void MissionController::Claim(const Mission& mission) {
     MissionState* state = FindState(CurrentGroupMissions, mission.MissionType);
     if (!state) return Log::Error("Cannot find quest type of : {}", EnumName(mission.MissionType));
     if (state->isClaimed) return Log::Error("Quest already claimed");
-    // Coins of the chapter before may still arrive for a quest of the same kind.
-    if (!state->IsFinished(mission)) return;
 
     state->isClaimed = true;
     RewardController::GiveReward(mission.RewardType, mission.RewardAmount);
     SaveState();
+    AnalController::ReportQuestRewardClaimed(CurrentGroupMissionIndex(), EnumName(mission.MissionType));
     MissionClaimed.Raise(mission);
 }
 
@@ -213,10 +224,10 @@ void MissionController::OnGroupMissionRewardRequested() {
     Saved::Write(RewardClaimedKey, true);
     if (!chapter) return Log::Error("Cannot find group mission data");
 
-    // Quests whose coins are still in the air would go with the chapter.
+    // Quests whose coins are still in the air go with the chapter.
+    _pendingClaims.clear();
     for (const MissionType kind : chapter->groupMissions) {
-        if (const Asset<Mission> mission = GetMission(kind); CanClaimMissionReward(*mission))
-            OnClaimRequested(*mission);
+        if (const Asset<Mission> mission = GetMission(kind); CanClaimMissionReward(*mission)) Claim(*mission);
     }
     RewardController::GiveReward(chapter->reward);
     ActivateNextGroupMissions();
@@ -234,7 +245,7 @@ void MissionController::ActivateNextGroupMissions() {
 
 void MissionController::OnQuestClaimClicked(const Mission& mission) {
     if (!QuestTutorialCompleted()) PlayNextTutorialHint();
-    AnalController::ReportQuestRewardClaimed(CurrentGroupMissionIndex(), EnumName(mission.MissionType));
+    if (!IsClaimPending(mission.MissionType)) _pendingClaims.push_back(mission.MissionType);
 }
 
 void MissionController::OnLevelStarted() {

@@ -42,13 +42,21 @@ public:
     Asset<Mission> GetMission(MissionType kind) const;
     std::optional<MissionState> GetQuestState(MissionType kind) const;
     int FinishedQuestCount() const;
+    /// Finished, and not yet paid. A claim whose coins are under way is still claimable, and also pending.
     bool CanClaimMissionReward(const Mission& mission) const;
     bool CanClaimGroupReward() const;
+    /// The player has claimed it, and its coins are under way: every popup shows it as claimed.
+    bool IsClaimPending(MissionType kind) const;
+    bool IsGroupClaimPending() const { return _pendingChapter == CurrentGroupMissionIndex(); }
+    /// The chapter claim was pressed; its reward follows the coins.
+    void BeginGroupClaim() { _pendingChapter = CurrentGroupMissionIndex(); }
+    /// Leaves out what is pending.
     bool CanClaimAnyReward() const;
     bool IsTutorialHintShown(int index) const { return tutorialHints.at(index)->IsActive(); }
 
     void OnMissionProgressed(MissionCategory category, MissionType kind, float amount);
     void HandleSingleMission(MissionType kind, float amount);
+    /// Pays a pending claim. One that its chapter has paid in the meantime is ignored.
     void OnClaimRequested(const Mission& mission);
     void OnGroupMissionRewardRequested();
     void ActivateNextGroupMissions();
@@ -74,6 +82,8 @@ private:
     void BeginChapter(const GroupMission& chapter);
     void Advance(MissionType kind, float amount);
     void SettleUnreachableQuests();
+    /// Pays a quest, saves it and reports it, all in one frame.
+    void Claim(const Mission& mission);
 
     void OnQuestClaimClicked(const Mission& mission);
     void OnLevelStarted();
@@ -86,6 +96,9 @@ private:
     std::vector<Ref<SceneObject>> tutorialHints;
 
     States CurrentGroupMissions;
+    std::vector<MissionType>
+        _pendingClaims;       ///< Of the current chapter. Not saved: a claim cut short is offered again.
+    int _pendingChapter = 0;  ///< The number of the chapter whose claim was pressed.
     int _tutorialStep = -1;
 };
 

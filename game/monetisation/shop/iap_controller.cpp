@@ -53,6 +53,36 @@ std::vector<OfferType> ObtainedOffers() {
     return Saved::Read<std::vector<OfferType>>(ObtainedOffersKey);
 }
 
+bool IsLasting(Item item) {
+    return IAPController::GunOf(item) != WeaponTypes::None || item == Item::DoubleGunPermanent ||
+           item == Item::SkipAdsPermanent || item == Item::NoAds;
+}
+
+/// A lasting item that the player has, however it came, or what one of those makes needless: a day without ads beside
+/// no ads for ever, tickets beside endless ones. Money always gives something.
+bool GivesNothing(Item item) {
+    if (const WeaponTypes gun = IAPController::GunOf(item); gun != WeaponTypes::None) {
+        const std::vector<WeaponTypes> guns = PlayerData::CombinedUnlockedWeapons();
+        return std::count(guns.begin(), guns.end(), gun) > 0;
+    }
+    switch (item) {
+        case Item::DoubleGunPermanent: return PlayerData::PermanentDoubleGun();
+        case Item::SkipAdsPermanent: return PlayerData::PermanentSkipAdEnabled();
+        case Item::NoAds:
+        case Item::NoAds24Hours: return PlayerData::NoAdsForever();
+        default: return ValueOf(item, Tickets) > 0 && PlayerData::PermanentSkipAdEnabled();
+    }
+}
+
+/// A one-time offer whose lasting items the player has every one of, or any offer that would give nothing at all.
+bool HoldsInFull(const IAPBundleContent& bundle) {
+    const std::vector<Item>& content = bundle.Content;
+    if (!bundle.IsNonConsumable) return !content.empty() && std::all_of(content.begin(), content.end(), GivesNothing);
+    const auto isHeldIfLasting = [](Item item) { return !IsLasting(item) || GivesNothing(item); };
+    return std::any_of(content.begin(), content.end(), IsLasting) &&
+           std::all_of(content.begin(), content.end(), isHeldIfLasting);
+}
+
 void GiveGun(WeaponTypes gun, bool equip) {
     std::vector<WeaponTypes> purchased = PlayerData::PurchasedWeapons();
     if (std::count(purchased.begin(), purchased.end(), gun) > 0) return;
@@ -87,7 +117,9 @@ void IAPController::Request(OfferType offer) {
 
 bool IAPController::IsOwned(OfferType offer) {
     const std::vector<OfferType> obtained = ObtainedOffers();
-    return std::count(obtained.begin(), obtained.end(), offer) > 0;
+    if (std::count(obtained.begin(), obtained.end(), offer) > 0) return true;
+    const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(offer);
+    return bundle && HoldsInFull(*bundle);
 }
 
 WeaponTypes IAPController::GunOf(IAPItemType itemType) {

@@ -16,7 +16,8 @@ public:
 
     /// Opens the store's dialog. The request ends at once for an offer that is owned or not in the catalogue.
     void Request(OfferType offer);
-    /// True for a one-time offer that has been obtained.
+    /// True for a one-time offer that has been obtained, or whose lasting items (guns, no ads for ever, endless
+    /// tickets, the double gun) the player has every one of already, however they came.
     static bool IsOwned(OfferType offer);
 
     /// `equip` says whether a gun that the player did not have is also taken in hand.

@@ -1,4 +1,6 @@
+#include "framework/saved/saved.h"
 #include "game/merge/grid/merge_area_controller.h"
+#include "game/merge/grid/merge_save_controller.h"
 #include "game/merge/grid/merge_slot_behaviour.h"
 #include "game/monetisation/ads/qorvid_ads.h"
 #include "game/shell/state/economy_controller.h"
@@ -98,6 +100,35 @@ TEST_F(PieceSupply, TheProgressStripsBoxAndTheDailyPartReachTheGrid) {
     Press("TabShop");
     Press("Claim");
     EXPECT_THAT(Layout(), ElementsAre(2, 0, 4));
+}
+
+TEST_F(PieceSupply, ABoxAndADailyPartGivenOnAFullGridWaitInTheSaveForTheFirstSlotThatFrees) {
+    SkipLevels(5);
+    const std::vector<int> full{1, 1, 2, 3, 4, 5, 6, 7, 8};
+    LaunchToMerge(full);
+    ASSERT_TRUE(StepUntil([] { return Shows("GRID FULL! IT WILL WAIT"); }));
+    Press("Continue");
+    EXPECT_FALSE(Saved::Read<bool>("ShouldGiveMysteryItem"));
+
+    const int money = PlayerData::PlayerMoney();
+    Press("TabShop");
+    Press("Claim");
+    EXPECT_TRUE(Shows("GRID FULL! IT WILL WAIT"));
+    EXPECT_GT(PlayerData::PlayerMoney(), money);
+    Press("Continue");
+    Press("TabGame");
+    EXPECT_EQ(Layout(), full);
+
+    Restart();
+    LaunchToMerge();
+    EXPECT_EQ(Layout(), full);
+    EXPECT_THAT(MergeSaveController::WaitingPieces(), ElementsAre(MergeSaveController::MysteryBoxEntry, 4));
+    DragPiece(0, SlotPoint(1));
+    EXPECT_THAT(Layout(), ElementsAre(0, 2, 2, 3, 4, 5, 6, 7, 8));
+    DragPiece(1, SlotPoint(2));
+    EXPECT_THAT(Layout(), ElementsAre(0, 4, 3, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(MergeSaveController::WaitingPieces(), IsEmpty());
+    EXPECT_FALSE(Shows("WAITS"));
 }
 
 TEST_F(PieceSupply, TheAdOfferComesEveryFiveLevelsAndRunsOut) {

@@ -10,10 +10,13 @@
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/state/asset_controller.h"
 #include "game/shell/state/player_data.h"
+#include "tests/support/game_analytics.h"
 #include "tests/support/game_shell_fixture.h"
 
 namespace game {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int Chapters = 12;
 constexpr int LoginQuestPay = 50;
@@ -26,6 +29,11 @@ protected:
     static MissionController& Quests() { return *MissionController::Instance(); }
     static int Chapter() { return MissionController::CurrentGroupMissionIndex(); }
     static std::string SavedQuests() { return Saved::Read<std::string>("GroupMissionsPersistent"); }
+    std::vector<std::string> ClaimEvents() {
+        std::vector<std::string> claims = TakeAnalytics(DataFolder());
+        std::erase_if(claims, [](const std::string& event) { return !event.ends_with(":Claimed"); });
+        return claims;
+    }
 
     void Reopen() {
         Press("Close");
@@ -74,8 +82,9 @@ TEST_F(QuestsTest, TheButtonsShowFromTheThirdLevelAndOnlyBetweenRuns) {
     EXPECT_FALSE(CanPress("Quests") || CanPress("Leaderboard"));
 }
 
-TEST_F(QuestsTest, TheTutorialLeadsToAClaimThatIsPaidOnceThoughThePopupCloses) {
+TEST_F(QuestsTest, TheTutorialLeadsToAClaimThatStaysClaimedThoughThePopupClosesMidFlight) {
     LaunchToLevel();
+    TakeAnalytics(DataFolder());
     const int money = PlayerData::PlayerMoney();
     EXPECT_TRUE(Quests().IsTutorialHintShown(0));
     Press("Quests");
@@ -85,27 +94,54 @@ TEST_F(QuestsTest, TheTutorialLeadsToAClaimThatIsPaidOnceThoughThePopupCloses) {
 
     Reopen();
     EXPECT_EQ(PlayerData::PlayerMoney(), money) << "the coins are still under way";
-    TapClaim();
-    Press("Close");
+    EXPECT_TRUE(Shows("CLAIMED"));
+    EXPECT_FALSE(CanPress("Claim")) << "the login quest, the only finished one, is pending";
     StepSeconds(2);
+    Press("Close");
+    StepSeconds(1);
     EXPECT_EQ(PlayerData::PlayerMoney(), money + LoginQuestPay);
     EXPECT_FALSE(Quests().CanClaimAnyReward());
     EXPECT_FALSE(Shows("!"));
+    EXPECT_THAT(ClaimEvents(), ElementsAre("product design Chapter1:Quest:Login:Claimed"));
+    EXPECT_EQ(Logged("Quest already claimed"), 0);
 }
 
-TEST_F(QuestsTest, AChapterClaimedTwiceAcrossAClosingPaysAllOfItOnce) {
+TEST_F(QuestsTest, AClaimCutShortByAQuitIsNeitherPaidNorReportedAndCanBeMadeAgain) {
+    LaunchToLevel();
+    const int money = PlayerData::PlayerMoney();
+    Press("Quests");
+    TapClaim();
+    Restart();
+    EXPECT_THAT(ClaimEvents(), ElementsAre());
+    LaunchToLevel();
+    EXPECT_EQ(PlayerData::PlayerMoney(), money);
+    Press("Quests");
+    TapClaim();
+    StepSeconds(2);
+    EXPECT_EQ(PlayerData::PlayerMoney(), money + LoginQuestPay);
+    EXPECT_THAT(ClaimEvents(), ElementsAre("product design Chapter1:Quest:Login:Claimed"));
+}
+
+TEST_F(QuestsTest, AChapterReopenedMidFlightShowsItsClaimAndPaysAllOfItOnce) {
     LaunchToLevel();
     Quests().FinishCurrentGroup();
+    TakeAnalytics(DataFolder());
     const int money = PlayerData::PlayerMoney();
     Press("Quests");
     TapClaim();
     Reopen();
-    TapClaim();
+    EXPECT_FALSE(CanPress("Claim")) << "neither the chapter nor its quests are offered again";
     Press("Close");
     StepSeconds(3);
     EXPECT_EQ(PlayerData::PlayerMoney(), money + FirstChapterPay);
     EXPECT_EQ(Chapter(), 2);
     EXPECT_FALSE(MissionController::IsCurrentGroupRewardClaimed());
+    EXPECT_EQ(ClaimEvents().size(), 4) << "one for each quest";
+
+    Restart();
+    LaunchToLevel();
+    EXPECT_EQ(Chapter(), 2);
+    EXPECT_EQ(PlayerData::PlayerMoney(), money + FirstChapterPay);
 }
 
 TEST_F(QuestsTest, EveryChapterIsClaimedByPointerAndNothingComesAfterTheLast) {

@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 #include "game/monetisation/ads/qorvid_ads.h"
+#include "game/monetisation/offers/offer_controller.h"
 #include "game/monetisation/shop/iap_controller.h"
 #include "game/monetisation/shop/panel/shop_cards.h"
 #include "game/shell/hud/ui_controller.h"
@@ -29,12 +30,19 @@ protected:
         StepSeconds(0.3);
     }
 
-    /// Scrolls the shop to the button, presses it and answers the store.
-    void Ask(const std::string& button, std::string_view answer) {
+    /// Scrolls the shop until the button can be pressed; false if it cannot be anywhere.
+    bool Reach(const std::string& button) {
         const auto shelves = World::Find<ShopCard>()->Object().GetInParents<ScrollView>();
         for (shelves->SetOffset(0); !CanPress(button) && shelves->Offset() < shelves->MaxOffset() - 1; Step()) {
             shelves->SetOffset(shelves->Offset() + 400);
         }
+        Step();
+        return CanPress(button);
+    }
+
+    /// Scrolls the shop to the button, presses it and answers the store.
+    void Ask(const std::string& button, std::string_view answer) {
+        ASSERT_TRUE(Reach(button)) << button;
         Press(button);
         Press(answer);
     }
@@ -75,11 +83,16 @@ TEST_F(ShopTest, EveryCardCanBeCancelledAndConfirmedAndWhatItGaveStays) {
     IAPController::RequestEnded.Subscribe(this, [&](OfferType, bool wasObtained) { obtained += wasObtained; });
     Press("TabShop");
     int cards = 0;
+    std::vector<std::string> heldAlready;
     for (const char* tab : {"ShopMoney", "ShopSkipIt", "ShopGuns", "ShopPacks"}) {
         Press(tab);
         for (const Ref<ShopCard>& card : World::FindAll<ShopCard>()) {
             const std::string button = "Purchase" + card->Object().Name();
             SCOPED_TRACE(button);
+            if (!Reach(button)) {
+                heldAlready.push_back(card->Object().Name());
+                continue;
+            }
             const auto before = Possessions();
             Ask(button, "Cancel");
             ASSERT_EQ(Possessions(), before);
@@ -87,7 +100,10 @@ TEST_F(ShopTest, EveryCardCanBeCancelledAndConfirmedAndWhatItGaveStays) {
             ASSERT_EQ(obtained, ++cards);
         }
     }
-    EXPECT_EQ(cards, 6 + 6 + 12 + 13);
+    EXPECT_EQ(cards, 6 + 6 + 12 + 6);
+    EXPECT_THAT(heldAlready, ElementsAre("StarterPack", "OneTimeOffer", "HackerPack", "DoubleGunPermanent",
+                                         "NoAdsPermanent", "NoAds24", "SkipAdsPermanent"))
+        << "their guns came from the gun cards, the rest from other packs";
     EXPECT_EQ(PlayerData::PurchasedWeapons().size(), 13u);
     EXPECT_TRUE(PlayerData::PermanentDoubleGun() && PlayerData::PermanentSkipAdEnabled() && PlayerData::NoAdsForever());
     EXPECT_FALSE(QorvidAds::IsBannerVisible());
@@ -95,6 +111,7 @@ TEST_F(ShopTest, EveryCardCanBeCancelledAndConfirmedAndWhatItGaveStays) {
     const auto bought = Possessions();
     Restart();
     EXPECT_EQ(Possessions(), bought);
+    Launch();
     EXPECT_TRUE(IAPController::IsOwned(OfferType::StarterPack));
     EXPECT_FALSE(IAPController::IsOwned(OfferType::GamerPack));
 }
@@ -120,6 +137,40 @@ TEST_F(ShopTest, WhatThePlayerHasShowsAsPurchased) {
     EXPECT_EQ(EventSystem::DragThreshold(), dragThreshold);
     OpenShop("ShopPacks");
     EXPECT_FALSE(CanPress("PurchaseStarterPack"));
+}
+
+TEST_F(ShopTest, AfterTheGameChangerWhatItHeldIsNeitherSoldNorOfferedButPacksWithMoreAre) {
+    LaunchAfter(7);
+    OpenShop("ShopPacks");
+    Ask("PurchaseGameChanger", "Confirm");
+    for (const char* pack :
+         {"GameChanger", "DoubleGunPermanent", "NoAdsPermanent", "SkipAdsPermanent", "AdsFreePack"}) {
+        EXPECT_FALSE(Reach(fmt::format("Purchase{}", pack))) << pack;
+    }
+    EXPECT_FALSE(Reach("PurchaseNoAds24")) << "its day without ads and its tickets are needless now";
+    EXPECT_TRUE(Reach("PurchaseProPack")) << "its gun is new";
+    EXPECT_TRUE(Reach("PurchaseGamerPack")) << "money is always new";
+    Press("ShopSkipIt");
+    EXPECT_FALSE(Reach("PurchaseTickets0"));
+    Press("ShopMoney");
+    EXPECT_TRUE(Reach("PurchaseMoney0"));
+    Press("Close");
+
+    bool ended = false;
+    OfferController::AllOffersEnded.Once(this, [&] { ended = true; });
+    using enum OfferType;
+    OfferController::Instance()->ShowPopups(
+        {DoubleGunPermanent, NoAdsPermanent, SkipAdsPermanent, AdsFreePack, ProPack});
+    ASSERT_TRUE(StepUntil([] { return Shows("PRO PACK"); }));
+    EXPECT_FALSE(Shows("DOUBLE GUN") || Shows("NO ADS FOREVER") || Shows("ENDLESS TICKETS") || Shows("ADS-FREE PACK"));
+    StepSeconds(0.6);
+    Press("NoThanks");
+    EXPECT_TRUE(StepUntil([&] { return ended; }, 1));
+
+    Restart();
+    LaunchAfter(7);
+    OpenShop("ShopPacks");
+    EXPECT_FALSE(Reach("PurchaseNoAdsPermanent")) << "after a restart too";
 }
 
 TEST_F(ShopTest, ThePackPopupShowsItsItemsAndGoesAfterAnyAnswer) {

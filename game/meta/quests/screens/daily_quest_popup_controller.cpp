@@ -71,7 +71,7 @@ void DailyQuestPopupView::FillChapter() {
     const MissionController& quests = *MissionController::Instance();
     const Asset<GroupMission> chapter = quests.GetGroupMissionData();
     const int number = MissionController::CurrentGroupMissionIndex();
-    const bool claimed = !chapter || chapter->isClaimed || number == _claimedChapter;
+    const bool claimed = !chapter || chapter->isClaimed || quests.IsGroupClaimPending();
     allQuestRewardClaimButton->SetInteractable(!claimed && quests.CanClaimGroupReward());
     allQuestRewardClaimButtonText->SetText(claimed ? "CLAIMED" : "CLAIM");
     if (!chapter) return;
@@ -85,8 +85,9 @@ void DailyQuestPopupView::FillChapter() {
 }
 
 void DailyQuestPopupView::OnClaimButtonClicked() {
-    const MissionController& quests = *MissionController::Instance();
-    _claimedChapter = MissionController::CurrentGroupMissionIndex();
+    MissionController& quests = *MissionController::Instance();
+    if (quests.IsGroupClaimPending()) return;
+    quests.BeginGroupClaim();
     FillChapter();
     for (std::size_t i = 0; i < quests.GetCurrentGroupMissions().size(); ++i) questElements[i]->OnGetButtonClicked();
 

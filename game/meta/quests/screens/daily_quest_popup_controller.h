@@ -38,8 +38,6 @@ private:
     Ref<Text> allQuestRewardText;
     Ref<Button> allQuestRewardClaimButton;
     Ref<Text> allQuestRewardClaimButtonText;
-
-    int _claimedChapter = 0;  ///< The one whose claim was pressed here.
 };
 
 }  // namespace game

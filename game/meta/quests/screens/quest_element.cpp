@@ -28,11 +28,12 @@ void QuestElement::SetData(Asset<Mission> mission) {
     rewardText->SetText(std::to_string(quest.RewardAmount));
     questTitleText->SetText(quest.DisplayName);
 
-    const MissionState state = MissionController::Instance()->GetQuestState(quest.MissionType).value();
+    const MissionController& quests = *MissionController::Instance();
+    const MissionState state = quests.GetQuestState(quest.MissionType).value();
     progressBar->SetValue(state.progression / float(quest.ProgressGoal));
     progressText->SetText(fmt::format("{}/{}", state.progression, quest.ProgressGoal));
-    if (!state.IsClaimable(quest)) _coinsUnderWay = false;
-    ShowClaim(state.isClaimed || _coinsUnderWay, state.IsClaimable(quest) && !_coinsUnderWay);
+    const bool isPending = quests.IsClaimPending(quest.MissionType);
+    ShowClaim(state.isClaimed || isPending, state.IsClaimable(quest) && !isPending);
 }
 
 void QuestElement::ShowClaim(bool claimed, bool claimable) {
@@ -43,8 +44,7 @@ void QuestElement::ShowClaim(bool claimed, bool claimable) {
 
 void QuestElement::OnGetButtonClicked() {
     const Ref<MissionController> quests = MissionController::Instance();
-    if (!_mission || _coinsUnderWay || !quests->CanClaimMissionReward(*_mission)) return;
-    _coinsUnderWay = true;
+    if (!_mission || quests->IsClaimPending(_mission->MissionType) || !quests->CanClaimMissionReward(*_mission)) return;
     ShowClaim(true, false);
     MovingCoinsManager::Instance()->PlayMovingCoinsAnimation(rewardIcon->Object().Position());
     // Owned by the controller, because the popup may be closed before a coin arrives.

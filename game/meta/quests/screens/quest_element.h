@@ -8,6 +8,7 @@ namespace game {
 /// One row of the quest popup.
 class QuestElement : public Component {
 public:
+    /// The claim is pending from this moment on.
     static inline StaticEvent<const Mission&> QuestClaimClicked;
     /// When the first coin has arrived, whether or not the row is still there.
     static inline StaticEvent<const Mission&> QuestClaimRequested;
@@ -35,7 +36,6 @@ private:
     Ref<Text> claimButtonText;
 
     Asset<Mission> _mission;
-    bool _coinsUnderWay = false;  ///< The quest is as good as claimed.
 };
 
 }  // namespace game

@@ -21,8 +21,9 @@ void ShopCard::OnDisable() {
     IAPController::RequestEnded.Unsubscribe(this);
 }
 
-void ShopCard::OnRequestEnded(OfferType offer, bool obtained) {
-    if (obtained && offer == offerType && IAPController::IsOwned(offer)) SetPurchased();
+void ShopCard::OnRequestEnded(OfferType, bool obtained) {
+    // Another pack may have brought all that this one holds.
+    if (obtained && IAPController::IsOwned(offerType)) SetPurchased();
 }
 
 void ShopCard::SetPurchased() {

@@ -1,13 +1,10 @@
 #include "game/monetisation/shop/panel/shop_panel_controller.h"
 
-#include <algorithm>
-
 #include "engine/ui/ui.h"
 #include "game/monetisation/analytics/anal_controller.h"
 #include "game/monetisation/shop/iap_controller.h"
 #include "game/monetisation/shop/panel/shop_cards.h"
 #include "game/shell/hud/ui_controller.h"
-#include "game/shell/state/player_data.h"
 #include "game/shell/widgets/button_element_controller.h"
 
 namespace game {
@@ -19,17 +16,12 @@ constexpr int ShopDragThreshold = 20;  ///< Pixels.
 /// Gives the cards the offers from `first` on, which are numbered without gaps.
 void FillCards(const std::vector<Ref<ShopSmallItemElement>>& cards, OfferType first) {
     const IAPContainer& catalogue = *IAPContainer::Instance();
-    const std::vector<WeaponTypes> ownedGuns = PlayerData::CombinedUnlockedWeapons();
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const auto offer = OfferType(int(first) + int(i));
         const IAPBundleContent* bundle = catalogue.GetIAPBundleData(offer);
         if (!bundle) continue;
-        const IAPItemType item = bundle->Content.front();
-        cards[i]->SetItem(*catalogue.GetIAPItemData(item));
-        cards[i]->SetType(offer);
-        const WeaponTypes gun = IAPController::GunOf(item);
-        const bool isOwnedGun = gun != WeaponTypes::None && std::count(ownedGuns.begin(), ownedGuns.end(), gun) > 0;
-        if (isOwnedGun) cards[i]->SetPurchased();
+        cards[i]->SetItem(*catalogue.GetIAPItemData(bundle->Content.front()));
+        cards[i]->SetType(offer);  // A gun that the player has shows as owned.
     }
 }
 
@@ -68,8 +60,11 @@ void ShopPanelView::Bind() {
     InitializeSkipIts();
     InitializeMoneys();
     shopTabController->ShopTabChanged.Subscribe(this, &ShopPanelView::OnShopTabChanged);
-    // A pack can hold a gun that also has a card of its own.
-    IAPController::RequestEnded.Subscribe(this, &ShopPanelView::InitializeGuns);
+    // A pack can hold a gun that has a card of its own, or endless tickets that make the ticket cards needless.
+    IAPController::RequestEnded.Subscribe(this, [this] {
+        InitializeGuns();
+        InitializeSkipIts();
+    });
     game::UiController::Instance()->BringIndicatorsToFront();
     _initialDragThreshold = EventSystem::DragThreshold();
     EventSystem::SetDragThreshold(ShopDragThreshold);
