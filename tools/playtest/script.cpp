@@ -130,7 +130,8 @@ void Script::PrintScreen(const Arguments&) {
     const ScreenContents screen = ScreenContents::Read();
     for (const ScreenContents::Label& label : screen.texts) {
         if (label.covered) continue;
-        _output << fmt::format("text  {} \"{}\"\n", Place(label.rect.Center()), OnOneLine(label.text));
+        _output << fmt::format("{} {} \"{}\"\n", label.inWorld ? "world" : "text ", Place(label.rect.Center()),
+                               OnOneLine(label.text));
     }
     for (const ScreenContents::Pressable& pressable : screen.pressables) {
         _output << fmt::format("press {} {} \"{}\"\n", Place(pressable.point), pressable.name,
