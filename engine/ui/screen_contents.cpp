@@ -1,8 +1,11 @@
 #include "engine/ui/screen_contents.h"
 
 #include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/stage.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/controls/event_system.h"
 #include "engine/ui/layout/layout.h"
@@ -11,6 +14,9 @@
 
 namespace engine {
 namespace {
+
+/// Canvas units; a world text drawn smaller than this is too far away to be read.
+constexpr float SmallestReadableHeight = 8;
 
 /// From this opacity on, a graphic that stops the pointer counts as covering the texts under it.
 constexpr float CoveringAlpha = 0.4f;
@@ -28,10 +34,64 @@ void ReadTexts(const Canvas& canvas, std::vector<ScreenContents::Label>& texts) 
             graphic.PaintedArea(rect).Projected(brush.matrix).Intersection({brush.paint.clipMin, brush.paint.clipMax});
         if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
             std::string plain{Trim(text->PlainText())};
-            if (!plain.empty()) texts.push_back({graphic.Object(), std::move(plain), area, false});
+            if (!plain.empty()) texts.push_back({graphic.Object(), std::move(plain), area, false, false});
         } else if (graphic.raycastTarget && !graphic.InvertsMask() && graphic.color.a * brush.alpha >= CoveringAlpha) {
             for (auto& under : texts) under.covered |= area.Contains(under.rect.Center());
         }
+    });
+}
+
+/// Where `camera` shows `local` of an object placed by `matrix`; empty when any of it is behind the camera or beyond
+/// its reach, or when it is off the screen or too small to be read.
+Rect OnScreen(const Camera& camera, const Rect& local, const Mat4& matrix) {
+    Rect seen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Vec2& share : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        const Vec3 point = camera.WorldToScreenPoint(Vec3{matrix * Vec4{local.At(share), 0, 1}});
+        if (point.z < camera.nearClip || point.z > camera.farClip) return {};
+        seen.min = glm::min(seen.min, Vec2{point});
+        seen.max = glm::max(seen.max, Vec2{point});
+    }
+    if (seen.Height() < SmallestReadableHeight * Canvas::ScaleFactor()) return {};
+    return seen.Intersection({{0, 0}, Screen::Size()});
+}
+
+/// The world texts that `camera` shows on the screen.
+void ReadWorldTexts(const Camera& camera, std::vector<ScreenContents::Label>& texts) {
+    const auto add = [&](const Text& text, const Rect& rect, const Mat4& matrix) {
+        std::string plain{Trim(text.PlainText())};
+        const Rect area = OnScreen(camera, text.PaintedArea(rect), matrix);
+        if (!plain.empty() && !area.IsEmpty()) texts.push_back({text.Object(), std::move(plain), area, false, true});
+    };
+    const SceneObject& eye = camera.Object();
+    for (const Ref<Drawable>& drawable : Stage::Current().painted.Members()) {
+        if (!camera.cullingMask.Contains(drawable->Object().GetLayer())) continue;
+        if (const auto* canvas = dynamic_cast<const Canvas*>(drawable.Get())) {
+            if (canvas->IsOnScreen()) continue;
+            WalkCanvas(*canvas, {}, [&](const Graphic& graphic, const Rect& rect, const Brush& brush) {
+                const auto* text = dynamic_cast<const Text*>(&graphic);
+                if (text && brush.paint.stencil != Stencil::Push && brush.paint.stencil != Stencil::Pop) {
+                    add(*text, rect, brush.matrix);
+                }
+            });
+        } else if (const auto* text = dynamic_cast<const Text*>(drawable.Get())) {
+            const SceneObject& object = text->Object();
+            if (object.GetInParents<Canvas>() || text->color.a * CanvasGroup::AlphaOf(object) < FaintestAlpha) continue;
+            const Mat4 matrix = text->billboard
+                                    ? Compose(object.Position(), LookRotation(eye.Forward(), eye.Up()), object.Scale())
+                                    : object.Matrix();
+            add(*text, RectTransform::Of(object), matrix);
+        }
+    }
+}
+
+/// The world as the screen shows it, under every canvas.
+void ReadWorldTexts(std::vector<ScreenContents::Label>& texts) {
+    for (const Ref<Camera>& camera : Stage::Current().cameras.Members()) {
+        if (!camera->targetTexture) ReadWorldTexts(*camera, texts);
+    }
+    std::sort(texts.begin(), texts.end(), [](const ScreenContents::Label& a, const ScreenContents::Label& b) {
+        const Vec2 placeA = glm::round(a.rect.Center()), placeB = glm::round(b.rect.Center());
+        return std::pair{-placeA.y, placeA.x} < std::pair{-placeB.y, placeB.x};
     });
 }
 
@@ -67,6 +127,7 @@ bool IsOn(const ScreenContents::Label& label, const ScreenContents::Pressable& p
 ScreenContents ScreenContents::Read() {
     Layout::Flush();
     ScreenContents contents;
+    ReadWorldTexts(contents.texts);
     for (const Ref<Canvas>& canvas : Canvas::AllOnScreen()) {
         ReadTexts(*canvas, contents.texts);
         FindPressables(canvas->Object(), contents.pressables);

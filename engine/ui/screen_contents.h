@@ -9,14 +9,16 @@
 
 namespace engine {
 
-/// What a player can read and press on the screen canvases now, in drawing order. Rectangles and points are screen
-/// pixels from the bottom left.
+/// What a player can read and press now, in drawing order: first the texts that the screen's cameras show in the world,
+/// top to bottom and left to right, then what the screen canvases hold. Rectangles and points are screen pixels from
+/// the bottom left.
 struct ScreenContents {
     struct Label {
         Ref<SceneObject> object;
         std::string text;  ///< Without tags.
         Rect rect;         ///< Around the letters.
         bool covered;      ///< It lies under a backdrop or a panel.
+        bool inWorld;      ///< It stands in the scene, and may be hidden by models in front of it.
     };
     /// An interactable pointer handler that a press can reach.
     struct Pressable {
@@ -27,7 +29,7 @@ struct ScreenContents {
         Vec2 point;  ///< A press here reaches it.
     };
 
-    /// Walks all screen canvases, so it is not for every frame.
+    /// Walks all screen canvases and world texts, so it is not for every frame.
     static ScreenContents Read();
 
     /// The uppermost one with that object name or, failing that, that label or one such text on it. Null for none.

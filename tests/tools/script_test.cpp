@@ -6,6 +6,7 @@
 #include "engine/core/calendar.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/ui.h"
 #include "tests/support/fixture.h"
 #include "tools/playtest/bot/bot.h"
@@ -56,8 +57,9 @@ TEST_F(ScriptTest, WaitingRunsFramesAndTheClockMovesOnlyTheCalendar) {
 }
 
 TEST_F(ScriptTest, ACommandThatCannotBeDoneStopsTheScriptAndNamesItsLine) {
-    for (const std::string command : {"jump", "wait", "wait soon", "wait -1", "tap 2 0.5", "tap Nothing",
-                                      "drag 0 0 1 1", "key F13", "show no/such/thing", "shot /dev/null/picture.png"}) {
+    for (const std::string command :
+         {"jump", "wait", "wait soon", "wait -1", "tap 2 0.5", "tap Nothing", "drag 0 0 1 1", "key F13",
+          "show no/such/thing", "shot /dev/null/picture.png", "sheet sheet.png"}) {
         const auto play = [&] { Play("screen\n" + command + "\nwait 1"); };
         EXPECT_THAT(play, testing::ThrowsMessage<std::runtime_error>(HasSubstr("line 2 (" + command)));
     }
@@ -77,6 +79,44 @@ TEST_F(ScriptTest, TheStateHashFollowsTheSeedAndTheSceneButNotPictures) {
     EXPECT_TRUE(std::ifstream{picture});
     EXPECT_NE(hashAfter(2, 0, "wait 1"), plain);
     EXPECT_NE(hashAfter(1, 1, "wait 1"), plain);
+}
+
+TEST_F(ScriptTest, DismissPressesTheFreeWaysOutUntilNoneIsLeft) {
+    std::string pressed;
+    for (const char* name : {"Close", "NoThanks"}) {
+        const Ref<Button> button = Spawn<Button>(Menu);
+        button->Object().SetName(name);
+        button->Clicked.Subscribe(this, [&pressed, button] {
+            pressed += button->Object().Name() + " ";
+            button->Object().Parent()->Destroy();
+        });
+    }
+    Play("dismiss");
+    EXPECT_EQ(pressed, "NoThanks Close ");
+}
+
+/// The width and the height of a PNG file.
+std::pair<int, int> SizeOf(const std::string& path) {
+    std::ifstream file{path, std::ios::binary};
+    unsigned char header[24] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(ScriptTest, ASheetTilesThePicturesSinceTheLastOne) {
+    Spawn(Menu);
+    const std::string folder = DataFolder() + "/";
+    Play("shot " + folder + "a.png\nwait 0.1\nshot " + folder + "b.png\nshot " + folder + "c.png\nsheet " + folder +
+         "three.png\nshot " + folder + "d.png\nsheet " + folder + "one.png");
+    const auto [oneWide, oneHigh] = SizeOf(folder + "one.png");
+    const auto [threeWide, threeHigh] = SizeOf(folder + "three.png");
+    EXPECT_LT(oneWide, Screen::Width());
+    EXPECT_LT(oneHigh, Screen::Height());
+    EXPECT_GT(threeWide, oneWide * 3 / 2) << "a sheet of three is two wide";
+    EXPECT_GT(threeHigh, oneHigh * 3 / 2) << "and two high";
 }
 
 TEST_F(ScriptTest, ShowHidesTheGameAndFitsThingsOfAnySizeInView) {

@@ -104,7 +104,9 @@ void Driver::SavePicture(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path{path}.parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder);
     if (!_graphics) _graphics = std::make_unique<Graphics>();
-    _graphics->renderer.TakePicture().SavePng(path);
+    const Texture picture = _graphics->renderer.TakePicture();
+    picture.SavePng(path);
+    PictureSaved.Raise(picture);
 }
 
 int Driver::FramesIn(double seconds) const {

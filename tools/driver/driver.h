@@ -10,6 +10,7 @@
 
 namespace engine {
 class SceneObject;
+class Texture;
 class World;
 }  // namespace engine
 
@@ -55,6 +56,8 @@ public:
 
     /// Raised after each frame.
     engine::Event<> Stepped;
+    /// Raised with each picture that has been saved.
+    engine::Event<const engine::Texture&> PictureSaved;
 
 private:
     struct Graphics;

@@ -20,7 +20,8 @@ constexpr float RunPictureSpacing = 60;  // World units.
 
 }  // namespace
 
-ScreenAlbum::ScreenAlbum(Driver& driver, std::string folder) : _driver(driver), _folder(std::move(folder)) {
+ScreenAlbum::ScreenAlbum(Driver& driver, std::string folder, bool takesRuns)
+    : _driver(driver), _folder(std::move(folder)), _takesRuns(takesRuns) {
     std::filesystem::create_directories(_folder);
     driver.Stepped.Subscribe(this, &ScreenAlbum::Look);
     game::LevelBehaviour::Started.Subscribe(this, [this] { _nextRunPicture = RunPictureSpacing / 2; });
@@ -35,7 +36,7 @@ void ScreenAlbum::Add(std::string_view title) {
 void ScreenAlbum::Look() {
     if (_driver.Seconds() < _nextLook) return;
     _nextLook = _driver.Seconds() + LookInterval;
-    FollowRun();
+    if (_takesRuns) FollowRun();
 
     const engine::ScreenContents screen = engine::ScreenContents::Read();
     Buttons buttons;

@@ -24,6 +24,11 @@ constexpr double MaxSeconds = 24 * 3600;
 constexpr double MaxHours = 24 * 365 * 100;
 constexpr double MaxLevels = 100'000;
 constexpr double FullTurn = 360;
+constexpr double DismissTime = 60;
+constexpr double ReadingTime = 1;  // Seconds between presses, so that a popup can open and the next one come.
+
+/// The free ways out of a popup, as the bot knows them.
+constexpr std::string_view WaysOut[] = {"NoThanks", "Continue", "Cancel", "Close", "Claim"};
 
 double Number(std::string_view word, double low, double high) {
     const std::optional<double> number = ParseNumber(word);
@@ -76,6 +81,9 @@ void Script::RunLine(std::string_view line) {
         {"screen", "screen", 0, 0, &Script::PrintScreen},
         {"show", "show ADDRESS... [YAW [PITCH]]", 1, AnyNumber, &Script::Show},
         {"shot", "shot FILE", 1, AnyNumber, &Script::Shot},
+        {"album", "album FOLDER, or album off", 1, AnyNumber, &Script::Album},
+        {"sheet", "sheet FILE", 1, AnyNumber, &Script::Sheet},
+        {"dismiss", "dismiss", 0, 0, &Script::Dismiss},
     };
 
     if (line.empty() || line.front() == '#') return;
@@ -130,7 +138,8 @@ void Script::PrintScreen(const Arguments&) {
     const ScreenContents screen = ScreenContents::Read();
     for (const ScreenContents::Label& label : screen.texts) {
         if (label.covered) continue;
-        _output << fmt::format("text  {} \"{}\"\n", Place(label.rect.Center()), OnOneLine(label.text));
+        _output << fmt::format("{} {} \"{}\"\n", label.inWorld ? "world" : "text ", Place(label.rect.Center()),
+                               OnOneLine(label.text));
     }
     for (const ScreenContents::Pressable& pressable : screen.pressables) {
         _output << fmt::format("press {} {} \"{}\"\n", Place(pressable.point), pressable.name,
@@ -153,6 +162,27 @@ void Script::Show(const Arguments& arguments) {
 
 void Script::Shot(const Arguments& arguments) {
     _driver.SavePicture(std::string{arguments.text});
+}
+
+void Script::Album(const Arguments& arguments) {
+    _album.reset();
+    if (arguments.text != "off") _album.emplace(_driver, std::string{arguments.text}, false);
+}
+
+void Script::Dismiss(const Arguments&) {
+    for (double waited = 0; waited < DismissTime; waited += ReadingTime) {
+        const ScreenContents screen = ScreenContents::Read();
+        const auto wayOut = std::find_if(std::begin(WaysOut), std::end(WaysOut),
+                                         [&](std::string_view name) { return screen.FindPressable(name); });
+        if (wayOut == std::end(WaysOut)) return;
+        _driver.Tap(*wayOut);
+        _driver.Wait(ReadingTime);
+    }
+    throw std::runtime_error("the popups kept coming");
+}
+
+void Script::Sheet(const Arguments& arguments) {
+    _sheet.Save(std::string{arguments.text});
 }
 
 }  // namespace playtest

@@ -154,6 +154,10 @@ void AbilitySelectionView::AcceptInput(bool accept) {
 void AbilitySelectionView::OnAbilitySelected(AbilityType type, AbilitySelectionViewElement& card) {
     if (!_acceptsInput || !card.Object().IsWithin(*container)) return;
     AcceptInput(false);
+    // The line stays in sight while the cards are dealt again, and while the popup closes after the last pick.
+    // The tutorial takes one pick, however many points it was given.
+    Model().AbilityPointCount = IsTutorial() ? 0 : Model().AbilityPointCount - 1;
+    UpdateRemainedSpText();
 
     if (IsTutorial()) {
         const auto finish = [this, type] {
@@ -164,7 +168,6 @@ void AbilitySelectionView::OnAbilitySelected(AbilityType type, AbilitySelectionV
         return;
     }
 
-    --Model().AbilityPointCount;
     Model().OnAbilitySelected(type);
     if (Model().AbilityPointCount <= 0) return Controller().Close();
     ReRollAbilities();

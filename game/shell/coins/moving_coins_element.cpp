@@ -1,6 +1,7 @@
 #include "game/shell/coins/moving_coins_element.h"
 
 #include "engine/scene/screen.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "framework/helpers/vector_extensions.h"
 #include "framework/services/vibrator.h"
 #include "game/shell/hud/indicators.h"
@@ -58,8 +59,16 @@ void MovingCoinsElement::Play(Action onFirstCoinReachedTarget, Action onLastCoin
     Expand();
 }
 
+Vec2 MovingCoinsElement::BurstCentre() const {
+    // The whole ring moves in from an edge, so that no coin leaves the screen and the burst stays round.
+    const Vec2 coin = RectTransform::WorldRectOf(*_coinList.front()).Size() * 0.5f;
+    const Vec2 reach = _expandRadius * Screen::Width() + coin;
+    const Vec2 low = glm::min(reach, Screen::Size() * 0.5f);
+    return glm::clamp(Vec2{Object().Position()}, low, Screen::Size() - low);
+}
+
 void MovingCoinsElement::Expand() {
-    const Vec2 centre{Object().Position()};
+    const Vec2 centre = BurstCentre();
     Tween lastMove;
     for (std::size_t i = 0; i < _coinList.size(); ++i) {
         const Vec2 offset = VectorExtensions::RandomInsideAnnulus(InnerRadius, 1) * _expandRadius * Screen::Width();

@@ -34,6 +34,8 @@ private:
     };
 
     void CheckCoins() const;
+    /// Where the coins burst around: the element's place, moved in from the screen's edges as far as the burst needs.
+    Vec2 BurstCentre() const;
     void Expand();
     void Shrink();
     void OnArrived(std::size_t index);

@@ -147,5 +147,36 @@ TEST_F(PointerTest, TheScreensContentsAreWhatAPlayerCanReadAndReach) {
     for (const char* hidden : {"START", "Off screen", "<color"}) EXPECT_FALSE(contents.Shows(hidden)) << hidden;
 }
 
+TEST_F(PointerTest, TheWorldsTextsAreReadWhereTheCameraShowsThem) {
+    Spawn(R"({"components": {"Camera": {"cullingMask": ["Default"], "farClip": 200}}})");
+    const auto place = [&](std::string_view text, Vec3 position, std::string_view layer = "Default") {
+        Spawn(fmt::format(R"({{"extends": "widgets/world_text", "with": {{"text": "{}"}}, "layer": "{}",
+                              "position": [{}, {}, {}]}})",
+                          text, layer, position.x, position.y, position.z));
+    };
+    place("AHEAD", {0, 0, 10});
+    place("BEHIND", {0, 0, -10});
+    place("ASIDE", {30, 0, 10});
+    place("SPECK", {0, 0, 190});
+    place("UNFILMED", {0, -2, 10}, "UI");
+    Spawn(R"({"layer": "Default", "position": [0, 3, 10], "scale": 0.01,
+              "components": {"Canvas": {"world": true}, "RectTransform": {"size": [300, 100]}},
+              "children": [{"extends": "widgets/text", "with": {"text": "ON A SIGN", "fontSize": 60}}]})");
+    Step();
+
+    std::vector<std::string> read;
+    for (const ScreenContents::Label& label : ScreenContents::Read().texts) {
+        if (label.inWorld) read.push_back(label.text);
+    }
+    EXPECT_THAT(read, testing::ElementsAre("ON A SIGN", "AHEAD")) << "top to bottom, and only what can be seen";
+    const ScreenContents::Label& ahead = ScreenContents::Read().texts[1];
+    EXPECT_NEAR(ahead.rect.Center().x, Middle.x, 1);
+    EXPECT_NEAR(ahead.rect.Center().y, Middle.y, 10);
+    EXPECT_FALSE(ahead.covered);
+
+    Show(R"({"extends": "widgets/backdrop"})");
+    EXPECT_FALSE(ScreenContents::Read().Shows("AHEAD")) << "a screen's panel hides the world";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include "engine/core/text.h"
+#include "engine/ui/screen_contents.h"
 #include "engine/ui/ui.h"
 #include "game/combat/abilities/weapon_ability_behaviour.h"
 #include "game/combat/cards/ability_selection_view_controller.h"
@@ -44,6 +46,14 @@ protected:
         ASSERT_TRUE(StepUntil([] { return !Popup(); }));
     }
 
+    /// The number on the points line, or nothing when it is not shown.
+    static std::string PointsShown() {
+        for (const ScreenContents::Label& label : ScreenContents::Read().texts) {
+            if (label.text.starts_with("REMAINING POINTS:")) return std::string{Trim(label.text.substr(17))};
+        }
+        return "";
+    }
+
     static void AddToWheel(std::initializer_list<AbilityType> types) {
         for (const AbilityType type : types) Player().CurrentWeapon()->AbilityRoulette()->AddAbility(type);
     }
@@ -71,14 +81,17 @@ TEST_F(AbilitySelectionTest, EachDrawGivesOnePick) {
     RunWithFire();
     RunnerConfig::ActivateAbilitySelection(2);
     ASSERT_EQ(Offered().size(), 3u);
+    EXPECT_EQ(PointsShown(), "2");
     driver->Tap("Card0");
     AbilitySelectionViewElement::Selected.Raise(Card(1).Data()->type, Card(1));
     EXPECT_EQ(picks.size(), 2u);
     EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(PointsShown(), "1");
 
     Press("Card1");
     EXPECT_EQ(picks.size(), 3u);
     EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(PointsShown(), "0") << "while the popup shrinks away";
 }
 
 TEST_F(AbilitySelectionTest, TwoChoicesGrantedAtOnceComeOneAfterTheOther) {
@@ -129,6 +142,7 @@ TEST_F(AbilitySelectionTest, TheTutorialTakesOnePickAndHandsItOverWhenItHasFlown
     AbilitySelectionViewElement::Selected.Raise(Card(0).Data()->type, Card(0));
     StepSeconds(1);
     EXPECT_TRUE(picks.empty());
+    EXPECT_EQ(PointsShown(), "0") << "while the card flies";
 
     ASSERT_TRUE(StepUntil([] { return !Popup(); }));
     EXPECT_THAT(picks, ElementsAre(picked));

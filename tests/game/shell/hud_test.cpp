@@ -1,3 +1,4 @@
+#include "engine/scene/screen.h"
 #include "engine/ui/ui.h"
 #include "framework/ui/ui_system.h"
 #include "game/shell/coins/moving_coins_manager.h"
@@ -102,6 +103,27 @@ TEST_F(HudTest, ABurstOfCoinsLandsInOrderAndIsRemoved) {
     EXPECT_LT(glm::distance(firstCoin->Position(), counter), 0.1f);
     ASSERT_TRUE(StepUntil([&] { return !burst; }));
     EXPECT_EQ(heard, "F..........L");
+}
+
+TEST_F(HudTest, CoinsThatBurstAtAnEdgeStayOnTheScreen) {
+    LaunchToLevel();
+    const Vec2 screen = Screen::Size();
+    const float coin = 64 * Canvas::ScaleFactor();  // They set off from a reward that is in sight.
+    for (const Vec2& from :
+         {Vec2{coin, screen.y / 2}, Vec2{screen.x - coin, coin}, Vec2{screen.x / 2, screen.y - coin}}) {
+        const Ref<MovingCoinsElement> burst = MovingCoinsManager::Instance()->PlayMovingCoinsAnimation({from, 0});
+        while (burst) {
+            for (int i = 0; i < burst->Object().ChildCount(); ++i) {
+                const SceneObject& coin = burst->Object().Child(i);
+                const Rect seen = RectTransform::WorldRectOf(coin);
+                const bool onScreen = glm::all(glm::greaterThanEqual(seen.min, Vec2{0})) &&
+                                      glm::all(glm::lessThanEqual(seen.max, screen));
+                ASSERT_TRUE(!coin.IsActive() || onScreen)
+                    << "from " << from.x << ", " << from.y << " at " << Time::Now();
+            }
+            Step();
+        }
+    }
 }
 
 TEST_F(HudTest, AnInterruptedCrossfadeStillCallsBack) {
