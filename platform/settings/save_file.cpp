@@ -18,6 +18,12 @@ using Value = SavedSettings::Value;
 constexpr const char* LogSuffix = "-wal";
 constexpr const char* LogIndexSuffix = "-shm";
 
+// Each frame's transaction adds whole pages to the log, so without a bound a save of a few pages grows a log of
+// megabytes, and a disk with less room than that refuses every frame. Copying the log into the file this often keeps
+// it below about 200 KB, and the limit gives back the room that a larger transaction took.
+constexpr int PagesBetweenCheckpoints = 40;
+constexpr int LogBytesKept = 128 << 10;
+
 void Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     const char* message = sqlite3_errmsg(database);
@@ -184,6 +190,9 @@ SaveFile::SaveFile(const std::string& path) : _connection(Open(path, SQLITE_OPEN
     if (sqlite3_db_readonly(_connection.get(), "main") == 1) throw SaveError("the file is read-only");
     // In this mode a transaction survives the end of the process without waiting for the disk.
     Execute(_connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    const std::string logBounds = fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}",
+                                              PagesBetweenCheckpoints, LogBytesKept);
+    Execute(_connection, logBounds.c_str());
 }
 
 void SaveFile::Write(const Values& values, const Keys& changed) {
@@ -202,7 +211,8 @@ void SaveFile::Write(const Values& values, const Keys& changed) {
 }
 
 void SaveFile::Sync() {
-    Execute(_connection, "PRAGMA wal_checkpoint(FULL)");
+    // Also empties the log, which is the most a paused game should leave behind.
+    Execute(_connection, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 }  // namespace platform

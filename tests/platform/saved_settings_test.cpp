@@ -144,6 +144,23 @@ TEST_F(SavedSettingsTest, AKilledGameLeavesWholeFramesOnly) {
     EXPECT_EQ(Logged("damaged"), 0);
 }
 
+TEST_F(SavedSettingsTest, TheLogStaysSmallWhileThePlayerPlaysAndIsEmptiedByAFlush) {
+    // A disk with less room than the log can grow to would refuse the save for good.
+    constexpr std::uintmax_t LargestLog = 400 << 10;
+    std::uintmax_t largest = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        settings->SetInt("Money", frame);
+        settings->SetString("Padding", std::string(frame % 3 * 3000, 'a'));
+        Step();
+        largest = std::max(largest, fs::file_size(path + "-wal"));
+    }
+    EXPECT_LE(largest, LargestLog);
+    settings->Flush();
+    EXPECT_EQ(fs::file_size(path + "-wal"), 0u);
+    Restart();
+    EXPECT_EQ(settings->GetInt("Money"), 2999);
+}
+
 TEST_F(SavedSettingsTest, ADamagedSaveIsKeptAndTheLastGoodCopyRestored) {
     const std::function<void()> damages[] = {
         [&] { std::ofstream(path) << "not a database, but long enough to be taken for the start of one"; },
