@@ -13,6 +13,9 @@ namespace {
 
 using Kind = ContentNode::Kind;
 
+/// Far deeper than anything written by hand, and shallow enough for every walk over the tree to recurse safely.
+constexpr std::size_t DeepestNesting = 256;
+
 /// Feeds the parser, and keeps the number of the line that holds the last character read.
 struct LineCountingIterator {
     using iterator_category = std::input_iterator_tag;
@@ -79,6 +82,8 @@ private:
         return true;
     }
     bool Open(Kind kind) {
+        if (_open.size() == DeepestNesting)
+            Fail(fmt::format("lists and objects are nested more than {} deep", DeepestNesting));
         _open.push_back(&Add(kind));
         return true;
     }

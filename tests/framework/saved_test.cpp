@@ -54,8 +54,8 @@ TEST_F(SavedTest, BadItemsAreLoggedOnceAndTheRestIsKept) {
 
 TEST_F(SavedTest, WhatCannotBeReadAtAllGivesTheFallback) {
     const Quests fallback{{Goal::Merge, {1, true}}};
-    for (const std::string& text :
-         {std::string{"{\"Merge\":"}, std::string{"[1]"}, std::string{"null"}, std::string(100'000, '[')}) {
+    for (const std::string& text : {std::string{"{\"Merge\":"}, std::string{"[1]"}, std::string{"null"},
+                                    std::string(100'000, '['), std::string(80'000, '[') + std::string(80'000, ']')}) {
         Saved::Write("text", text);
         EXPECT_EQ(Saved::Read("text", fallback), fallback);
         EXPECT_EQ(Saved::Read("text", DateTime{5}), DateTime{5});
