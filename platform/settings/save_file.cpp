@@ -8,6 +8,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/file_kind.h"
+
 namespace platform {
 namespace {
 
@@ -36,12 +38,24 @@ void Check(const std::error_code& error) {
     if (error) throw SaveError(error.message());
 }
 
+/// SQLite would wait for ever on a pipe, and call a folder an empty database.
+void RequirePlainFile(const std::string& path) {
+    if (const std::string_view kind = KindInsteadOf(fs::file_type::regular, path); !kind.empty()) {
+        throw SaveError(fmt::format("it is {}, not a file", kind));
+    }
+}
+
 Connection Open(const std::string& name, int flags) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     Connection connection(database, sqlite3_close);
     Check(database, result);
     return connection;
+}
+
+Connection OpenPlainFile(const std::string& path, int flags) {
+    RequirePlainFile(path);
+    return Open(path, flags);
 }
 
 void Execute(const Connection& connection, const char* sql) {
@@ -142,6 +156,7 @@ SaveFile::Values ReadAll(const Connection& connection) {
 }  // namespace
 
 SaveFile::Values SaveFile::Read(const std::string& path) {
+    RequirePlainFile(path);
     // SQLite would take an empty file for a new database and throw its log away.
     std::error_code error;
     if (fs::is_empty(path, error)) throw DamagedSaveError("the file is empty");
@@ -167,6 +182,7 @@ void SaveFile::Replace(const std::string& path, const Values& values) {
 }
 
 std::string SaveFile::SetAside(const std::string& path) {
+    RequirePlainFile(path);
     std::error_code error;
     std::string aside;
     int number = 0;
@@ -185,7 +201,7 @@ std::string SaveFile::SetAside(const std::string& path) {
     return aside;
 }
 
-SaveFile::SaveFile(const std::string& path) : _connection(Open(path, SQLITE_OPEN_READWRITE)) {
+SaveFile::SaveFile(const std::string& path) : _connection(OpenPlainFile(path, SQLITE_OPEN_READWRITE)) {
     // Going on would leave a read-only log behind, which would block saving even after the file is writable again.
     if (sqlite3_db_readonly(_connection.get(), "main") == 1) throw SaveError("the file is read-only");
     // In this mode a transaction survives the end of the process without waiting for the disk.

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -236,6 +237,32 @@ TEST_F(SavedSettingsTest, ASaveThatTurnsUpAfterTheStartIsKept) {
     Step();
 
     EXPECT_EQ(SaveFile::Read(path + ".damaged-1"), (SaveFile::Values{{"Money", 500}}));
+}
+
+TEST_F(SavedSettingsTest, APipeOrAFolderInPlaceOfTheSaveIsRefusedAndNotWaitedFor) {
+    settings.reset();
+    const std::string file = DataFolder() + "/file";
+    const std::tuple<std::function<void()>, std::string, std::string> oddFiles[] = {
+        {[&] { mkfifo(path.c_str(), 0644); }, DataFolder(), "Cannot read the saved game " + path + ": it is a pipe"},
+        {[&] { fs::create_directory(path); }, DataFolder(), "Cannot read the saved game " + path + ": it is a folder"},
+        {[&] { std::ofstream{file}; }, file,
+         "The data folder " + file + " is a file. Choose a folder with --data-dir."},
+    };
+    for (const auto& [make, folder, message] : oddFiles) {
+        make();
+        EXPECT_THAT([&] { SqliteSettings{folder}; }, testing::ThrowsMessage<SaveError>(testing::StartsWith(message)));
+        fs::remove(path);
+    }
+
+    // Nor is one that turns up during play.
+    Restart();
+    mkfifo(path.c_str(), 0644);
+    settings->SetInt("Money", 1);
+    StepSeconds(3);
+    fs::remove(path);
+    StepSeconds(3);
+    EXPECT_EQ(Logged("Cannot save to " + path + " (it is a pipe, not a file)"), 1);
+    EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"Money", 1}}));
 }
 
 TEST_F(SavedSettingsTest, ASecondGameOnTheFolderIsRefused) {
