@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -56,7 +57,7 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(string_t& name) override {
-        if (_open.back()->Find(name)) Fail("\"" + name + "\" is given twice");
+        if (!_names.back().insert(name).second) Fail("\"" + name + "\" is given twice");
         _key = std::move(name);
         return true;
     }
@@ -85,10 +86,12 @@ private:
         if (_open.size() == DeepestNesting)
             Fail(fmt::format("lists and objects are nested more than {} deep", DeepestNesting));
         _open.push_back(&Add(kind));
+        _names.emplace_back();
         return true;
     }
     bool Close() {
         _open.pop_back();
+        _names.pop_back();
         return true;
     }
     [[noreturn]] void Fail(std::string_view problem) const {
@@ -97,6 +100,8 @@ private:
 
     const std::string& _file;
     std::vector<ContentNode*> _open;
+    /// The member names of each open object, so that a value of many members is not searched once for each.
+    std::vector<std::unordered_set<std::string>> _names;
     std::string _key;
 };
 

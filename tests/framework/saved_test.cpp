@@ -52,6 +52,16 @@ TEST_F(SavedTest, BadItemsAreLoggedOnceAndTheRestIsKept) {
     EXPECT_EQ(Logged("\"quests\""), 3);
 }
 
+TEST_F(SavedTest, AValueOfVeryManyBadItemsIsReadAtOnceAndLoggedBriefly) {
+    std::string text = "{";
+    for (int i = 0; i < 100'000; ++i) text += fmt::format("{}\"Goal{}\":{{}}", i == 0 ? "" : ",", i);
+    Saved::Write("quests", text + "}");
+
+    EXPECT_THAT(Saved::Read<Quests>("quests"), ElementsAre());
+    EXPECT_EQ(Logged("\"quests\""), 6);
+    EXPECT_EQ(Logged("further problems"), 1);
+}
+
 TEST_F(SavedTest, WhatCannotBeReadAtAllGivesTheFallback) {
     const Quests fallback{{Goal::Merge, {1, true}}};
     for (const std::string& text : {std::string{"{\"Merge\":"}, std::string{"[1]"}, std::string{"null"},
