@@ -62,8 +62,12 @@ public:
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
-        const std::string_view message = error.what();
-        Fail(message.substr(message.find(": ") + 2));
+        // It quotes what it read last, which may be the rest of the file.
+        constexpr std::size_t LongestMessage = 160;
+        std::string message = error.what();
+        message.erase(0, message.find(": ") + 2);
+        if (message.size() > LongestMessage) message.replace(LongestMessage, message.npos, "...");
+        Fail(message);
     }
 
     ContentNode root;

@@ -12,6 +12,8 @@ namespace {
 constexpr int HighestCount = 1'000'000;
 /// A value of a hundred thousand bad items would otherwise fill the log with them.
 constexpr int MostProblemsListed = 5;
+/// Enough to recognise a value by, which may be a megabyte long.
+constexpr std::size_t LongestProblem = 160;
 
 PerWorld<std::set<std::string>> reported;
 PerWorld<std::map<std::string, int, std::less<>>> problemsBySource;
@@ -54,7 +56,9 @@ void Saved::Flush() {
 }
 
 void Saved::ReportIgnored(std::string_view source, std::string_view problem) {
-    const auto [message, isNew] = reported->insert(fmt::format("Ignored in \"{}\": {}", source, problem));
+    const std::string_view clipped = problem.size() > LongestProblem ? "..." : "";
+    const auto [message, isNew] =
+        reported->insert(fmt::format("Ignored in \"{}\": {}{}", source, problem.substr(0, LongestProblem), clipped));
     if (!isNew) return;
     const int problems = ++(*problemsBySource)[std::string{source}];
     if (problems <= MostProblemsListed) return Log::Write(LogLevel::Warning, *message);

@@ -76,6 +76,7 @@ TEST_F(SavedTest, WhatCannotBeReadAtAllGivesTheFallback) {
     EXPECT_THAT(Saved::Read("number", std::vector{1}), ElementsAre(1));
     Saved::Write("float", INFINITY);
     EXPECT_EQ(Saved::Read("float", 1.f), 1);
+    for (const std::string& line : logLines) EXPECT_LT(line.size(), 300u);
 }
 
 }  // namespace
