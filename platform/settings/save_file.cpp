@@ -53,8 +53,14 @@ Connection Open(const std::string& name, int flags) {
     return connection;
 }
 
-Connection OpenPlainFile(const std::string& path, int flags) {
+/// The file, and its log and the log's index when they are there.
+Connection OpenPlainFiles(const std::string& path, int flags) {
     RequirePlainFile(path);
+    for (const char* suffix : {LogSuffix, LogIndexSuffix}) {
+        if (const std::string_view kind = KindInsteadOf(fs::file_type::regular, path + suffix); !kind.empty()) {
+            throw SaveError(fmt::format("{}{} is {}, not a file", path, suffix, kind));
+        }
+    }
     return Open(path, flags);
 }
 
@@ -201,7 +207,7 @@ std::string SaveFile::SetAside(const std::string& path) {
     return aside;
 }
 
-SaveFile::SaveFile(const std::string& path) : _connection(OpenPlainFile(path, SQLITE_OPEN_READWRITE)) {
+SaveFile::SaveFile(const std::string& path) : _connection(OpenPlainFiles(path, SQLITE_OPEN_READWRITE)) {
     // Going on would leave a read-only log behind, which would block saving even after the file is writable again.
     if (sqlite3_db_readonly(_connection.get(), "main") == 1) throw SaveError("the file is read-only");
     // In this mode a transaction survives the end of the process without waiting for the disk.

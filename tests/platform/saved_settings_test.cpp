@@ -254,15 +254,20 @@ TEST_F(SavedSettingsTest, APipeOrAFolderInPlaceOfTheSaveIsRefusedAndNotWaitedFor
         fs::remove(path);
     }
 
-    // Nor is one that turns up during play.
-    Restart();
-    mkfifo(path.c_str(), 0644);
-    settings->SetInt("Money", 1);
-    StepSeconds(3);
-    fs::remove(path);
-    StepSeconds(3);
-    EXPECT_EQ(Logged("Cannot save to " + path + " (it is a pipe, not a file)"), 1);
-    EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"Money", 1}}));
+    // Nor is one that turns up during play, or one in place of the log.
+    const std::pair<std::string, std::string> pipes[] = {{path, "it is a pipe, not a file"},
+                                                         {path + "-wal", path + "-wal is a pipe, not a file"}};
+    int money = 0;
+    for (const auto& [pipe, problem] : pipes) {
+        Restart();
+        mkfifo(pipe.c_str(), 0644);
+        settings->SetInt("Money", ++money);
+        StepSeconds(3);
+        fs::remove(pipe);
+        StepSeconds(3);
+        EXPECT_EQ(Logged("Cannot save to " + path + " (" + problem + ")"), 1);
+        EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"Money", money}}));
+    }
 }
 
 TEST_F(SavedSettingsTest, ASecondGameOnTheFolderIsRefused) {
