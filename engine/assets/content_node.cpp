@@ -87,8 +87,9 @@ private:
         return true;
     }
     bool Open(Kind kind) {
-        if (_open.size() == DeepestNesting)
+        if (_open.size() == DeepestNesting) {
             Fail(fmt::format("lists and objects are nested more than {} deep", DeepestNesting));
+        }
         _open.push_back(&Add(kind));
         _names.emplace_back();
         return true;

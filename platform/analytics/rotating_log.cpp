@@ -10,8 +10,9 @@ namespace platform {
 
 void RotatingLog::Append(std::string_view line) {
     if (const std::string_view kind = KindInsteadOf(std::filesystem::file_type::regular, _path); !kind.empty()) {
-        if (!std::exchange(_failing, true))
+        if (!std::exchange(_failing, true)) {
             engine::Log::Warning("{} is {}, not a file; no lines are written.", _path, kind);
+        }
         return;
     }
     std::error_code error;

@@ -39,9 +39,9 @@ void Check(const std::error_code& error) {
 }
 
 /// SQLite would wait for ever on a pipe, and call a folder an empty database.
-void RequirePlainFile(const std::string& path) {
+void RequirePlainFile(const std::string& path, std::string_view subject = "it") {
     if (const std::string_view kind = KindInsteadOf(fs::file_type::regular, path); !kind.empty()) {
-        throw SaveError(fmt::format("it is {}, not a file", kind));
+        throw SaveError(fmt::format("{} is {}, not a file", subject, kind));
     }
 }
 
@@ -56,11 +56,7 @@ Connection Open(const std::string& name, int flags) {
 /// The file, and its log and the log's index when they are there.
 Connection OpenPlainFiles(const std::string& path, int flags) {
     RequirePlainFile(path);
-    for (const char* suffix : {LogSuffix, LogIndexSuffix}) {
-        if (const std::string_view kind = KindInsteadOf(fs::file_type::regular, path + suffix); !kind.empty()) {
-            throw SaveError(fmt::format("{}{} is {}, not a file", path, suffix, kind));
-        }
-    }
+    for (const char* suffix : {LogSuffix, LogIndexSuffix}) RequirePlainFile(path + suffix, path + suffix);
     return Open(path, flags);
 }
 
