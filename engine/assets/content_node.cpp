@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,9 @@ namespace engine {
 namespace {
 
 using Kind = ContentNode::Kind;
+
+/// Far deeper than anything written by hand, and shallow enough for every walk over the tree to recurse safely.
+constexpr std::size_t DeepestNesting = 256;
 
 /// Feeds the parser, and keeps the number of the line that holds the last character read.
 struct LineCountingIterator {
@@ -53,13 +57,17 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(string_t& name) override {
-        if (_open.back()->Find(name)) Fail("\"" + name + "\" is given twice");
+        if (!_names.back().insert(name).second) Fail("\"" + name + "\" is given twice");
         _key = std::move(name);
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
-        const std::string_view message = error.what();
-        Fail(message.substr(message.find(": ") + 2));
+        // It quotes what it read last, which may be the rest of the file.
+        constexpr std::size_t LongestMessage = 160;
+        std::string message = error.what();
+        message.erase(0, message.find(": ") + 2);
+        if (message.size() > LongestMessage) message.replace(LongestMessage, message.npos, "...");
+        Fail(message);
     }
 
     ContentNode root;
@@ -79,11 +87,16 @@ private:
         return true;
     }
     bool Open(Kind kind) {
+        if (_open.size() == DeepestNesting) {
+            Fail(fmt::format("lists and objects are nested more than {} deep", DeepestNesting));
+        }
         _open.push_back(&Add(kind));
+        _names.emplace_back();
         return true;
     }
     bool Close() {
         _open.pop_back();
+        _names.pop_back();
         return true;
     }
     [[noreturn]] void Fail(std::string_view problem) const {
@@ -92,6 +105,8 @@ private:
 
     const std::string& _file;
     std::vector<ContentNode*> _open;
+    /// The member names of each open object, so that a value of many members is not searched once for each.
+    std::vector<std::unordered_set<std::string>> _names;
     std::string _key;
 };
 

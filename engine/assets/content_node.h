@@ -26,7 +26,7 @@ struct ContentNode {
     int line = 0;
     bool extended = false;  ///< Made by extending a file, so it replaces what it overrides instead of merging.
 
-    /// `file` must outlive the result. Throws `ContentError`.
+    /// `file` must outlive the result. Throws `ContentError`, also for lists and objects nested more than 256 deep.
     static ContentNode Parse(std::string_view json, const std::string& file);
 
     bool IsNull() const { return kind == Kind::Null; }

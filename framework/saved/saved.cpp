@@ -1,6 +1,7 @@
 #include "framework/saved/saved.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "platform/settings/saved_settings.h"
@@ -9,8 +10,13 @@ namespace framework {
 namespace {
 
 constexpr int HighestCount = 1'000'000;
+/// A value of a hundred thousand bad items would otherwise fill the log with them.
+constexpr int MostProblemsListed = 5;
+/// Enough to recognise a value by, which may be a megabyte long.
+constexpr std::size_t LongestProblem = 160;
 
 PerWorld<std::set<std::string>> reported;
+PerWorld<std::map<std::string, int, std::less<>>> problemsBySource;
 
 platform::SavedSettings& Settings() {
     return Service<platform::SavedSettings>();
@@ -50,8 +56,16 @@ void Saved::Flush() {
 }
 
 void Saved::ReportIgnored(std::string_view source, std::string_view problem) {
-    const auto [message, isNew] = reported->insert(fmt::format("Ignored in \"{}\": {}", source, problem));
-    if (isNew) Log::Write(LogLevel::Warning, *message);
+    const std::string_view clipped = problem.size() > LongestProblem ? "..." : "";
+    const auto [message, isNew] =
+        reported->insert(fmt::format("Ignored in \"{}\": {}{}", source, problem.substr(0, LongestProblem), clipped));
+    if (!isNew) return;
+    const int problems = ++(*problemsBySource)[std::string{source}];
+    if (problems <= MostProblemsListed) return Log::Write(LogLevel::Warning, *message);
+    if (problems == MostProblemsListed + 1) {
+        Log::Write(LogLevel::Warning,
+                   fmt::format("Ignored in \"{}\": further problems, which are not listed.", source));
+    }
 }
 
 void Saved::Load(std::string_view key, int& value) {

@@ -73,7 +73,8 @@ public:
         }
         return list;
     }
-    /// Logs that something stored under `source` is ignored, once however often it is read.
+    /// Logs that something stored under `source` is ignored, once however often it is read, and only the first few
+    /// problems of each `source`.
     static void ReportIgnored(std::string_view source, std::string_view problem);
 
 private:

@@ -34,8 +34,12 @@ ContentNode SavedJson::Parse(std::string_view text) {
 }
 
 bool SavedJson::Expect(bool holds, const ContentNode& node, std::string_view what) {
-    if (!holds) _problems.push_back(fmt::format("{} is not {}", node.ToJson(), what));
-    return holds;
+    constexpr std::size_t LongestQuote = 60;
+    if (holds) return true;
+    const std::string json = node.ToJson();
+    const std::string_view clipped = json.size() > LongestQuote ? "..." : "";
+    _problems.push_back(fmt::format("{}{} is not {}", json.substr(0, LongestQuote), clipped, what));
+    return false;
 }
 
 bool SavedJson::From(const ContentNode& node, bool& value) {

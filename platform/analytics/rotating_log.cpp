@@ -4,10 +4,17 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "platform/file_kind.h"
 
 namespace platform {
 
 void RotatingLog::Append(std::string_view line) {
+    if (const std::string_view kind = KindInsteadOf(std::filesystem::file_type::regular, _path); !kind.empty()) {
+        if (!std::exchange(_failing, true)) {
+            engine::Log::Warning("{} is {}, not a file; no lines are written.", _path, kind);
+        }
+        return;
+    }
     std::error_code error;
     std::uintmax_t size = std::filesystem::file_size(_path, error);
     if (error) size = 0;

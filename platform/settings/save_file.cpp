@@ -8,6 +8,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/file_kind.h"
+
 namespace platform {
 namespace {
 
@@ -17,6 +19,12 @@ using Value = SavedSettings::Value;
 
 constexpr const char* LogSuffix = "-wal";
 constexpr const char* LogIndexSuffix = "-shm";
+
+// Each frame's transaction adds whole pages to the log, so without a bound a save of a few pages grows a log of
+// megabytes, and a disk with less room than that refuses every frame. Copying the log into the file this often keeps
+// it below about 200 KB, and the limit gives back the room that a larger transaction took.
+constexpr int PagesBetweenCheckpoints = 40;
+constexpr int LogBytesKept = 128 << 10;
 
 void Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -30,12 +38,26 @@ void Check(const std::error_code& error) {
     if (error) throw SaveError(error.message());
 }
 
+/// SQLite would wait for ever on a pipe, and call a folder an empty database.
+void RequirePlainFile(const std::string& path, std::string_view subject = "it") {
+    if (const std::string_view kind = KindInsteadOf(fs::file_type::regular, path); !kind.empty()) {
+        throw SaveError(fmt::format("{} is {}, not a file", subject, kind));
+    }
+}
+
 Connection Open(const std::string& name, int flags) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     Connection connection(database, sqlite3_close);
     Check(database, result);
     return connection;
+}
+
+/// The file, and its log and the log's index when they are there.
+Connection OpenPlainFiles(const std::string& path, int flags) {
+    RequirePlainFile(path);
+    for (const char* suffix : {LogSuffix, LogIndexSuffix}) RequirePlainFile(path + suffix, path + suffix);
+    return Open(path, flags);
 }
 
 void Execute(const Connection& connection, const char* sql) {
@@ -136,6 +158,7 @@ SaveFile::Values ReadAll(const Connection& connection) {
 }  // namespace
 
 SaveFile::Values SaveFile::Read(const std::string& path) {
+    RequirePlainFile(path);
     // SQLite would take an empty file for a new database and throw its log away.
     std::error_code error;
     if (fs::is_empty(path, error)) throw DamagedSaveError("the file is empty");
@@ -161,6 +184,7 @@ void SaveFile::Replace(const std::string& path, const Values& values) {
 }
 
 std::string SaveFile::SetAside(const std::string& path) {
+    RequirePlainFile(path);
     std::error_code error;
     std::string aside;
     int number = 0;
@@ -179,11 +203,14 @@ std::string SaveFile::SetAside(const std::string& path) {
     return aside;
 }
 
-SaveFile::SaveFile(const std::string& path) : _connection(Open(path, SQLITE_OPEN_READWRITE)) {
+SaveFile::SaveFile(const std::string& path) : _connection(OpenPlainFiles(path, SQLITE_OPEN_READWRITE)) {
     // Going on would leave a read-only log behind, which would block saving even after the file is writable again.
     if (sqlite3_db_readonly(_connection.get(), "main") == 1) throw SaveError("the file is read-only");
     // In this mode a transaction survives the end of the process without waiting for the disk.
     Execute(_connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    const std::string logBounds = fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}",
+                                              PagesBetweenCheckpoints, LogBytesKept);
+    Execute(_connection, logBounds.c_str());
 }
 
 void SaveFile::Write(const Values& values, const Keys& changed) {
@@ -202,7 +229,8 @@ void SaveFile::Write(const Values& values, const Keys& changed) {
 }
 
 void SaveFile::Sync() {
-    Execute(_connection, "PRAGMA wal_checkpoint(FULL)");
+    // Also empties the log, which is the most a paused game should leave behind.
+    Execute(_connection, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 }  // namespace platform

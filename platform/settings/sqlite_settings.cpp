@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "platform/file_kind.h"
 
 namespace platform {
 namespace {
@@ -25,6 +26,9 @@ bool IsAbsent(const std::string& path) {
 
 SqliteSettings::SqliteSettings(const std::string& folder)
     : _path(folder + "/save.db"), _backupPath(_path + ".bak"), _lock(folder) {
+    if (const std::string_view kind = KindInsteadOf(std::filesystem::file_type::directory, folder); !kind.empty()) {
+        throw SaveError(fmt::format("The data folder {} is {}. Choose a folder with --data-dir.", folder, kind));
+    }
     _lock.Acquire();
     Load();
     engine::World::On(engine::Phase::Commit).Subscribe(this, &SqliteSettings::Commit);

@@ -16,8 +16,8 @@ namespace platform {
 /// the changes wait in memory until it takes them.
 class SqliteSettings : public SavedSettings, public engine::Entity {
 public:
-    /// Throws when another game holds the folder, or when a save is there that cannot be read just now: playing on
-    /// would write a new game over it.
+    /// Throws when `folder` is not a folder, when another game holds it, or when a save is there that cannot be read
+    /// just now (also one that is not a file): playing on would write a new game over it.
     explicit SqliteSettings(const std::string& folder);
     ~SqliteSettings() override;
 

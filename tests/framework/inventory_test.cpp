@@ -69,13 +69,16 @@ TEST_F(InventoryTest, AnUnreadableSaveIsReportedAndLeftAlone) {
     const std::string record = R"({"id":"it-money","quantity":1})";
     for (const std::string& text :
          {std::string{"{broken"}, PlayerWith(R"({"id":"it-hat","quantity":1})"),
-          PlayerWith(R"({"id":"it-money","quantity":"many"})"), PlayerWith(record + "," + record)}) {
+          PlayerWith(R"({"id":"it-money","quantity":"many"})"), PlayerWith(record + "," + record),
+          std::string(80'000, '[') + std::string(80'000, ']'), "[" + std::string(100'000, '1') + "]",
+          '"' + std::string(100'000, 'x') + '"'}) {
         Saved::Write(Provider::Key, text);
-        EXPECT_FALSE(Start()) << text;
+        EXPECT_FALSE(Start()) << text.substr(0, 60);
         EXPECT_FALSE(InventoryModule::IsInventoryValid("player"));
         EXPECT_EQ(Written(), text);
     }
-    EXPECT_EQ(Logged("The saved inventory cannot be read"), 4);
+    EXPECT_EQ(Logged("The saved inventory cannot be read"), 7);
+    for (const std::string& line : logLines) EXPECT_LT(line.size(), 300u);
     EXPECT_EQ(Logged(R"(Item with id "it-hat" doesn't exist!)"), 1);
 
     Saved::Write(Provider::Key, 7);

@@ -52,10 +52,20 @@ TEST_F(SavedTest, BadItemsAreLoggedOnceAndTheRestIsKept) {
     EXPECT_EQ(Logged("\"quests\""), 3);
 }
 
+TEST_F(SavedTest, AValueOfVeryManyBadItemsIsReadAtOnceAndLoggedBriefly) {
+    std::string text = "{";
+    for (int i = 0; i < 100'000; ++i) text += fmt::format("{}\"Goal{}\":{{}}", i == 0 ? "" : ",", i);
+    Saved::Write("quests", text + "}");
+
+    EXPECT_THAT(Saved::Read<Quests>("quests"), ElementsAre());
+    EXPECT_EQ(Logged("\"quests\""), 6);
+    EXPECT_EQ(Logged("further problems"), 1);
+}
+
 TEST_F(SavedTest, WhatCannotBeReadAtAllGivesTheFallback) {
     const Quests fallback{{Goal::Merge, {1, true}}};
-    for (const std::string& text :
-         {std::string{"{\"Merge\":"}, std::string{"[1]"}, std::string{"null"}, std::string(100'000, '[')}) {
+    for (const std::string& text : {std::string{"{\"Merge\":"}, std::string{"[1]"}, std::string{"null"},
+                                    std::string(100'000, '['), std::string(80'000, '[') + std::string(80'000, ']')}) {
         Saved::Write("text", text);
         EXPECT_EQ(Saved::Read("text", fallback), fallback);
         EXPECT_EQ(Saved::Read("text", DateTime{5}), DateTime{5});
@@ -66,6 +76,7 @@ TEST_F(SavedTest, WhatCannotBeReadAtAllGivesTheFallback) {
     EXPECT_THAT(Saved::Read("number", std::vector{1}), ElementsAre(1));
     Saved::Write("float", INFINITY);
     EXPECT_EQ(Saved::Read("float", 1.f), 1);
+    for (const std::string& line : logLines) EXPECT_LT(line.size(), 300u);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "platform/analytics/rotating_log.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/support/fixture.h"
 
@@ -33,6 +36,26 @@ TEST_F(RotatingLogTest, ReportsAFailingDiskOnceAndResumes) {
 
     EXPECT_EQ(Logged("Cannot write"), 1);
     EXPECT_EQ(Contents(folder + "/log"), "three\n");
+}
+
+TEST_F(RotatingLogTest, APipeOrAFolderInItsPlaceIsReportedOnceAndWaitedForByNoOne) {
+    const std::string path = DataFolder() + "/log";
+    const std::pair<std::function<void()>, const char*> oddFiles[] = {
+        {[&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "log is a pipe, not a file"},
+        {[&] { std::filesystem::create_directory(path); }, "log is a folder, not a file"},
+    };
+    for (const auto& [make, message] : oddFiles) {
+        make();
+        RotatingLog log(path, 100);
+        log.Append("one");
+        log.Append("two");
+        std::filesystem::remove(path);
+        log.Append("three");
+
+        EXPECT_EQ(Logged(message), 1);
+        EXPECT_EQ(Contents(path), "three\n");
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace

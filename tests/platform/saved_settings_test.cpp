@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,6 +145,23 @@ TEST_F(SavedSettingsTest, AKilledGameLeavesWholeFramesOnly) {
     EXPECT_EQ(Logged("damaged"), 0);
 }
 
+TEST_F(SavedSettingsTest, TheLogStaysSmallWhileThePlayerPlaysAndIsEmptiedByAFlush) {
+    // A disk with less room than the log can grow to would refuse the save for good.
+    constexpr std::uintmax_t LargestLog = 400 << 10;
+    std::uintmax_t largest = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        settings->SetInt("Money", frame);
+        settings->SetString("Padding", std::string(frame % 3 * 3000, 'a'));
+        Step();
+        largest = std::max(largest, fs::file_size(path + "-wal"));
+    }
+    EXPECT_LE(largest, LargestLog);
+    settings->Flush();
+    EXPECT_EQ(fs::file_size(path + "-wal"), 0u);
+    Restart();
+    EXPECT_EQ(settings->GetInt("Money"), 2999);
+}
+
 TEST_F(SavedSettingsTest, ADamagedSaveIsKeptAndTheLastGoodCopyRestored) {
     const std::function<void()> damages[] = {
         [&] { std::ofstream(path) << "not a database, but long enough to be taken for the start of one"; },
@@ -219,6 +237,37 @@ TEST_F(SavedSettingsTest, ASaveThatTurnsUpAfterTheStartIsKept) {
     Step();
 
     EXPECT_EQ(SaveFile::Read(path + ".damaged-1"), (SaveFile::Values{{"Money", 500}}));
+}
+
+TEST_F(SavedSettingsTest, APipeOrAFolderInPlaceOfTheSaveIsRefusedAndNotWaitedFor) {
+    settings.reset();
+    const std::string file = DataFolder() + "/file";
+    const std::tuple<std::function<void()>, std::string, std::string> oddFiles[] = {
+        {[&] { mkfifo(path.c_str(), 0644); }, DataFolder(), "Cannot read the saved game " + path + ": it is a pipe"},
+        {[&] { fs::create_directory(path); }, DataFolder(), "Cannot read the saved game " + path + ": it is a folder"},
+        {[&] { std::ofstream{file}; }, file,
+         "The data folder " + file + " is a file. Choose a folder with --data-dir."},
+    };
+    for (const auto& [make, folder, message] : oddFiles) {
+        make();
+        EXPECT_THAT([&] { SqliteSettings{folder}; }, testing::ThrowsMessage<SaveError>(testing::StartsWith(message)));
+        fs::remove(path);
+    }
+
+    // Nor is one that turns up during play, or one in place of the log.
+    const std::pair<std::string, std::string> pipes[] = {{path, "it is a pipe, not a file"},
+                                                         {path + "-wal", path + "-wal is a pipe, not a file"}};
+    int money = 0;
+    for (const auto& [pipe, problem] : pipes) {
+        Restart();
+        mkfifo(pipe.c_str(), 0644);
+        settings->SetInt("Money", ++money);
+        StepSeconds(3);
+        fs::remove(pipe);
+        StepSeconds(3);
+        EXPECT_EQ(Logged("Cannot save to " + path + " (" + problem + ")"), 1);
+        EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"Money", money}}));
+    }
 }
 
 TEST_F(SavedSettingsTest, ASecondGameOnTheFolderIsRefused) {

@@ -1,4 +1,4 @@
-# GATEFIRE must refuse to start with one clear message and a failing status.
+# GATEFIRE and PLAYTEST must refuse to start with one clear message and a failing status.
 function(expect_refusal message)
     # Without a runtime folder there is no default Wayland display to fall back on.
     execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=XDG_RUNTIME_DIR
@@ -14,3 +14,29 @@ expect_refusal("Cannot open the display" SDL_VIDEODRIVER=x11 ${GATEFIRE} --data-
 expect_refusal("is not a size" ${GATEFIRE} --size 540)
 expect_refusal("--seed" ${GATEFIRE} --seed many)
 expect_refusal("--colour" ${GATEFIRE} --colour)
+
+# Odd files in the data folder, which must neither hang the start nor be taken for something else.
+set(odd ${CMAKE_CURRENT_BINARY_DIR}/odd_files)
+file(REMOVE_RECURSE ${odd})
+file(MAKE_DIRECTORY ${odd}/pipe ${odd}/folder/save.db ${odd}/analytics_pipe ${odd}/analytics_folder/analytics.jsonl)
+execute_process(COMMAND mkfifo ${odd}/pipe/save.db ${odd}/analytics_pipe/analytics.jsonl COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE ${odd}/file "")
+set(gatefire SDL_VIDEODRIVER=offscreen ${GATEFIRE})
+set(playtest ${PLAYTEST} --levels 1)
+foreach(program gatefire playtest)
+    set(start ${${program}})
+    expect_refusal("saved game ${odd}/pipe/save.db: it is a pipe, not a file" ${start} --data-dir ${odd}/pipe)
+    expect_refusal("saved game ${odd}/folder/save.db: it is a folder, not a file" ${start} --data-dir ${odd}/folder)
+    expect_refusal("The data folder ${odd}/file is a file" ${start} --data-dir ${odd}/file)
+endforeach()
+
+# Analytics are not worth refusing to play for: one warning, and the save is made.
+foreach(kind pipe folder)
+    execute_process(COMMAND ${PLAYTEST} --levels 1 --data-dir ${odd}/analytics_${kind}
+                    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors TIMEOUT 30)
+    string(REGEX MATCHALL "analytics.jsonl[^\n]*" mentions "${errors}")
+    if(NOT status EQUAL 0 OR NOT mentions STREQUAL "analytics.jsonl is a ${kind}, not a file; no lines are written."
+       OR NOT EXISTS ${odd}/analytics_${kind}/save.db)
+        message(SEND_ERROR "analytics.jsonl as a ${kind}: status ${status} and:\n${errors}")
+    endif()
+endforeach()

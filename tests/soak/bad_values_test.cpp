@@ -29,6 +29,7 @@ void PrintTo(const Damage& damage, std::ostream* output) {
 
 const Damage Damages[] = {{"Garbage"},
                           {"WrongType"},
+                          {"DeeplyNested"},
                           {"Zero", 0},
                           {"MinusOne", -1},
                           {"HighestInteger", std::numeric_limits<int>::max()},
@@ -65,6 +66,12 @@ std::string WithNumbers(std::string_view text, double number) {
 class BadValuesTest : public SoakTest, public testing::WithParamInterface<Damage> {
 protected:
     bool IsGarbage() const { return GetParam().name == std::string_view{"Garbage"}; }
+    /// Valid JSON, and deeper than any reader that recurses could follow.
+    std::string Nested() const {
+        constexpr std::size_t Depth = 80'000;
+        return GetParam().name == std::string_view{"DeeplyNested"} ? std::string(Depth, '[') + std::string(Depth, ']')
+                                                                   : "";
+    }
 
     std::vector<Keys> Deal(const auto& values) const {
         std::vector<Keys> groups(std::min<std::size_t>(Extent("KEY_GROUPS", 2), values.size()));
@@ -81,14 +88,14 @@ protected:
     Value Spoilt(const Value& value) const {
         const auto* text = std::get_if<std::string>(&value);
         const std::optional<double> number = GetParam().number;
-        if (!number) return IsGarbage() ? Value{"%s{\"\xff,]"} : Value{};
+        if (!number) return IsGarbage() ? Value{"%s{\"\xff,]"} : Nested().empty() ? Value{} : Value{Nested()};
         if (text) return WithNumbers(*text, *number);
         return *number == TruncateToInt(*number) ? Value{int(*number)} : Value{float(*number)};
     }
 
     std::string SpoiltJson(const platform::ConfigValue& value) const {
         const std::optional<double> number = GetParam().number;
-        if (!number) return IsGarbage() ? R"("%s{,]")" : "[1]";
+        if (!number) return IsGarbage() ? R"("%s{,]")" : Nested().empty() ? "[1]" : Nested();
         const bool isList = value.StringValue().find(',') != std::string::npos;
         return isList ? '"' + WithNumbers(value.StringValue(), *number) + '"' : fmt::format("{}", *number);
     }

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/core.h>
+
 #include "engine/assets/loader/content_library.h"
 #include "engine/assets/loader/expression.h"
 
 namespace engine {
 
 namespace {
+
+/// More than any lane or screen needs, and few enough that a slip of the finger cannot fill the memory.
+constexpr int MostRepeats = 10'000;
 
 /// The same kind and place as `source`, without its items.
 ContentNode Shell(const ContentNode& source) {
@@ -177,6 +182,9 @@ private:
         const ContentNode over = Value(*repeat, scope);
         const ContentNode* name = item.Find("as");
         const int count = over.IsList() ? int(over.items.size()) : over.AsInt();
+        if (count < 0 || count > MostRepeats) {
+            repeat->Fail(fmt::format("expected a count from 0 to {} for \"repeat\", found {}", MostRepeats, count));
+        }
         ContentNode index = Shell(*repeat);
         index.kind = ContentNode::Kind::Number;
         for (int i = 0; i < count; ++i) {

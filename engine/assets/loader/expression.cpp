@@ -15,6 +15,9 @@ namespace {
 
 using Kind = ContentNode::Kind;
 
+/// Brackets and signs within one another, far more than anyone writes; a deeper expression would exhaust the stack.
+constexpr int DeepestNesting = 64;
+
 std::string Display(const ContentNode& value) {
     if (value.IsText()) return value.text;
     return value.IsNumber() ? fmt::format("{:.10g}", value.number) : value.ToJson();
@@ -112,7 +115,15 @@ private:
         }
     }
 
+    /// Every way into a deeper part of the expression passes through here.
     ContentNode Unary() {
+        if (++_depth > DeepestNesting) Fail(fmt::format("it is nested more than {} deep", DeepestNesting));
+        ContentNode value = Signed();
+        --_depth;
+        return value;
+    }
+
+    ContentNode Signed() {
         if (Accept("-")) return Number(-NumberOf(Unary()));
         if (Accept("!")) return Make(Kind::Bool, !IsTruthy(Unary()));
         ContentNode value = Member();
@@ -250,7 +261,9 @@ private:
         if (_skipping == 0) Fail(problem);
     }
     [[noreturn]] void Fail(const std::string& problem) const {
-        _place.Fail(fmt::format("{} in the expression \"{}\"", problem, _source));
+        constexpr std::size_t LongestQuote = 80;
+        const std::string_view ellipsis = _source.size() > LongestQuote ? "..." : "";
+        _place.Fail(fmt::format("{} in the expression \"{}{}\"", problem, _source.substr(0, LongestQuote), ellipsis));
     }
 
     std::string_view _source;
@@ -259,6 +272,7 @@ private:
     const ContentNode& _place;
     const ContentNode _null;
     int _skipping = 0;
+    int _depth = 0;
 };
 
 }  // namespace

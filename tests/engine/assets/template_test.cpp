@@ -109,7 +109,7 @@ TEST_F(Templates, ExpressionsCompute) {
 }
 
 TEST_F(Templates, AMistakeIsOneMessageWithItsPlace) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {R"("position": [1, 2,])", "syntax error"},
         {R"("components": {"Window": {}})", R"(unknown component type "Window")"},
         {R"("components": {"Door": {"locks": 1}})", R"(Door has no field "locks")"},
@@ -123,6 +123,11 @@ TEST_F(Templates, AMistakeIsOneMessageWithItsPlace) {
         {R"("extends": "door", "with": {"size": 1})", R"(no parameter "size")"},
         {R"("children": [{"extends": "broken"}])", "contains itself"},
         {R"("scale": "=size")", R"(unknown name "size")"},
+        {R"("children": [{"repeat": -1}])", R"(from 0 to 10000 for "repeat", found -1)"},
+        {R"("children": [{"repeat": 100000000, "each": 1}])", "found 100000000"},
+        {R"("deep": )" + std::string(80'000, '[') + std::string(80'000, ']'), "nested more than 256 deep"},
+        {R"("scale": "=)" + std::string(80'000, '(') + "1" + std::string(80'000, ')') + '"', "nested more than 64"},
+        {R"("scale": "=)" + std::string(80'000, '-') + "1\"", "nested more than 64"},
     };
     for (const auto& [members, problem] : cases) {
         NewWorld();
