@@ -5,9 +5,9 @@
 #include "engine/ui/ui.h"
 #include "framework/helpers/kilo_formatter.h"
 #include "framework/services/coroutine_controller.h"
-#include "game/monetisation/analytics/anal_controller.h"
 #include "game/shell/coins/moving_coins_element.h"
 #include "game/shell/hud/ui_controller.h"
+#include "game/shell/level_end/level_pay.h"
 #include "game/shell/level_end/multiplier_money_element.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/widgets/small_content_element.h"
@@ -26,8 +26,7 @@ constexpr int LevelsPerBonus = 5;
 }  // namespace
 
 void GameOverPanelController::OnMoneyCollected() {
-    PlayerData::AddMoney(Model().EarnedMoney);
-    AnalController::ReportMoneyGain(Model().EarnedMoney, "Core", "EndOfLevel");
+    LevelPay::Pay();
 }
 
 void GameOverPanelView::Describe(Type<GameOverPanelView>& type) {
@@ -102,7 +101,10 @@ void GameOverPanelView::RevealContent(std::size_t index) {
 }
 
 void GameOverPanelView::OnClaimed(double money) {
+    const int base = Model().EarnedMoney;
     SetEarnedMoney(money);
+    // In the frame in which the ticket or the ad has paid for it.
+    LevelPay::OweMore(Model().EarnedMoney - base);
     CoroutineController::DoAfterGivenTime(PayoutDelay, {this, &GameOverPanelView::Close});
 }
 
