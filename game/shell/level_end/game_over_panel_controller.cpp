@@ -48,6 +48,7 @@ void GameOverPanelView::Bind() {
     const int completed = PlayerData::CompletedLevelCount();
     _open = true;
     _isFree = completed == 1;
+    _isClaimed = false;
 
     canvasGroup->alpha = 0;
     for (const auto& content : Contents()) content->Initialize();
@@ -79,6 +80,7 @@ void GameOverPanelView::Open() {
 
 void GameOverPanelView::Close() {
     if (!std::exchange(_open, false)) return;
+    if (!_isClaimed) multiplierMoney->Decline();
     movingCoinsElement->Play({&Controller(), &GameOverPanelController::OnMoneyCollected},
                              {this, &GameOverPanelView::OnLastCoinLanded});
     multiplierMoney->Dispose();
@@ -101,6 +103,7 @@ void GameOverPanelView::RevealContent(std::size_t index) {
 }
 
 void GameOverPanelView::OnClaimed(double money) {
+    _isClaimed = true;
     const int base = Model().EarnedMoney;
     SetEarnedMoney(money);
     // In the frame in which the ticket or the ad has paid for it.

@@ -91,12 +91,25 @@ TEST_F(LevelCycleTest, AWatchedAdMultipliesTheMoney) {
     EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney() * (5 + Bonus));
 }
 
-TEST_F(LevelCycleTest, AnAdThatIsClosedEarlyPaysTheBaseMoney) {
-    WinSecondLevel();
-    Press("WatchClaim");
-    Press("Close");
-    AwaitNextLevel();
-    EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney());
+TEST_F(LevelCycleTest, NoThanksOrAnAdClosedEarlyPaysTheBaseMoneyAndTheClaimButtonSaysSo) {
+    for (const bool watchesAd : {false, true}) {
+        SCOPED_TRACE(watchesAd ? "ad closed early" : "no thanks");
+        Restart();
+        PlayerData::SetPlayerMoney(0);
+        WinSecondLevel();
+        if (watchesAd) {
+            Press("WatchClaim");
+            Press("Close");
+        } else {
+            ClaimInTheMiddle("NoThanks");
+        }
+        Step();
+        EXPECT_TRUE(Shows("1x"));
+        EXPECT_TRUE(Shows(fmt::format("+{}", BaseMoney())));
+        EXPECT_FALSE(CanPress("WatchClaim"));
+        AwaitNextLevel();
+        EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney());
+    }
 }
 
 TEST_F(LevelCycleTest, OnlyTheFirstWayOutCounts) {
