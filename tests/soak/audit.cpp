@@ -11,6 +11,7 @@
 #include "game/meta/collections/skin_controller.h"
 #include "game/meta/login/login_bonus_controller.h"
 #include "game/meta/pets/pet_controller.h"
+#include "game/shell/level_end/level_pay.h"
 #include "game/shell/state/economy_controller.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
@@ -101,6 +102,31 @@ public:
         if (const auto extra = LoginBonusController::GetCalendarReward(_after.loginDay)) Expect(*extra);
     }
 
+    /// A level's pay is owed from the transaction that counts the level to the one that pays it all. A multiplier on it
+    /// spends a ticket in the same transaction whenever there is one to spend, or else an ad that leaves no trace.
+    void CheckLevelPay() {
+        const bool isCounted = Gain(&Holdings::levels) > 0;
+        Require(Gain(&Holdings::levels) >= 0 && Gain(&Holdings::levels) <= 1, "levels were counted or uncounted");
+        if (isCounted) {
+            Require(_before.payOwed == 0, "the last level's pay was never paid");
+            Require(_after.payOwed > 0, "a level was counted without its pay");
+        } else if (Gain(&Holdings::payOwed) > 0) {
+            const bool isFree = _before.levels == 1;  // After the first level.
+            const bool isPaidFor = _before.tickets <= 0 || _before.hasEndlessTickets || Gain(&Holdings::tickets) == -1;
+            Require(isFree || isPaidFor, "the pay was multiplied without spending the ticket held");
+        }
+        if (Gain(&Holdings::payOwed) < 0) {
+            Require(_after.payOwed == 0, "the pay was paid in part");
+            _paid = _before.payOwed;
+            _due += _paid;
+        }
+        if (Gain(&Holdings::tickets) < 0) {
+            Require(Gain(&Holdings::tickets) == -1, "more than one ticket was spent at once");
+            Require(isCounted || _before.payOwed == 0 || Gain(&Holdings::payOwed) > 0,
+                    "a ticket was spent on the end panel for nothing");
+        }
+    }
+
     void CheckPrize() {
         if (Gain(&Holdings::abilities) == 0 || _isItemDue || _before.hasEveryGun) return;
         Require(Gain(&Holdings::guns) > 0, "the finish gave its ability without its gun");
@@ -110,7 +136,12 @@ public:
     void CheckMoney(Income income) {
         const int unexplained = Gain(&Holdings::money) - _due;
         const std::string amounts = fmt::format("money changed by {} where {} was due", Gain(&Holdings::money), _due);
-        if (income == Income::Run) return;
+        if (income == Income::Run) {
+            // Nothing takes money once the level is counted, but a late shot may still earn some.
+            if (_paid > 0) Require(Gain(&Holdings::money) >= _paid, amounts);
+            return;
+        }
+        if (income != Income::Pack) Require(Gain(&Holdings::tickets) <= _ticketsDue, "tickets came from nothing");
         if (_after.dailyDate != _before.dailyDate) {
             Require(unexplained > 0, "the daily reward paid nothing");
             Require(_before.isGridFull || Gain(&Holdings::pieces) > 0, "the daily reward gave no piece");
@@ -135,12 +166,15 @@ private:
     }
     void Expect(const Reward& reward) {
         if (reward.rewardType == RewardType::Money) _due += reward.rewardAmount;
+        if (reward.rewardType == RewardType::SkipAds) _ticketsDue += reward.rewardAmount;
         _isItemDue |= !reward.ShouldShowRewardAmount();
     }
 
     const Holdings& _before;
     const Holdings& _after;
     int _due = 0;
+    int _paid = 0;  ///< Of a level's pay.
+    int _ticketsDue = 0;
     bool _isItemDue = false;
 };
 
@@ -149,6 +183,10 @@ private:
 Holdings Holdings::Read() {
     Holdings holdings{
         .money = PlayerData::PlayerMoney(),
+        .tickets = PlayerData::SkipAdsCount(),
+        .hasEndlessTickets = PlayerData::PermanentSkipAdEnabled(),
+        .levels = PlayerData::CompletedLevelCount(),
+        .payOwed = LevelPay::Owed(),
         .piecesBought = PlayerData::PurchasedMergeItemCount(),
         .collectibles = int(CharmController::UnlockedCharms().size() + PetController::UnlockedPets().size()),
         .abilities = int(PlayerData::UnlockedAbilities().size()),
@@ -176,6 +214,7 @@ std::vector<std::string> Audit(const Holdings& before, const Holdings& after, In
     auditor.CheckQuests();
     auditor.CheckLogin();
     auditor.CheckPrize();
+    auditor.CheckLevelPay();
     auditor.CheckMoney(income);
     return std::move(auditor.problems);
 }

@@ -22,6 +22,10 @@ struct Holdings {
     static Holdings Read();
 
     int money = 0;
+    int tickets = 0;
+    bool hasEndlessTickets = false;
+    int levels = 0;
+    int payOwed = 0;  ///< For the level last counted, until its first coin lands.
     int piecesBought = 0;
     int pieces = 0;
     int boxes = 0;
