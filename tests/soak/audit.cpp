@@ -104,27 +104,34 @@ public:
 
     /// A level's pay is owed from the transaction that counts the level to the one that pays it all. A multiplier on it
     /// spends a ticket in the same transaction whenever there is one to spend, or else an ad that leaves no trace.
-    void CheckLevelPay() {
+    void CheckLevelPay(Income income) {
         const bool isCounted = Gain(&Holdings::levels) > 0;
-        Require(Gain(&Holdings::levels) >= 0 && Gain(&Holdings::levels) <= 1, "levels were counted or uncounted");
+        Require(Gain(&Holdings::levels) >= 0 && Gain(&Holdings::levels) <= 1,
+                "more than one level was counted at once, or one was taken back");
         if (isCounted) {
             Require(_before.payOwed == 0, "the last level's pay was never paid");
             Require(_after.payOwed > 0, "a level was counted without its pay");
         } else if (Gain(&Holdings::payOwed) > 0) {
-            const bool isFree = _before.levels == 1;  // After the first level.
+            const bool isFree = _before.levels == 1;  // The first level's multiplier costs nothing.
             const bool isPaidFor = _before.tickets <= 0 || _before.hasEndlessTickets || Gain(&Holdings::tickets) == -1;
             Require(isFree || isPaidFor, "the pay was multiplied without spending the ticket held");
         }
         if (Gain(&Holdings::payOwed) < 0) {
             Require(_after.payOwed == 0, "the pay was paid in part");
-            _paid = _before.payOwed;
-            _due += _paid;
+            _due += _before.payOwed;
+            // Nothing takes money once the level is counted, but a late shot may still earn some.
+            const bool isPaid = Gain(&Holdings::money) >= _before.payOwed;
+            Require(income != Income::Run || isPaid, fmt::format("{} was paid for the level", Gain(&Holdings::money)));
         }
         if (Gain(&Holdings::tickets) < 0) {
             Require(Gain(&Holdings::tickets) == -1, "more than one ticket was spent at once");
             Require(isCounted || _before.payOwed == 0 || Gain(&Holdings::payOwed) > 0,
                     "a ticket was spent on the end panel for nothing");
         }
+    }
+
+    void CheckTickets(Income income) {
+        if (income == Income::None) Require(Gain(&Holdings::tickets) <= _ticketsDue, "tickets came from nothing");
     }
 
     void CheckPrize() {
@@ -136,12 +143,7 @@ public:
     void CheckMoney(Income income) {
         const int unexplained = Gain(&Holdings::money) - _due;
         const std::string amounts = fmt::format("money changed by {} where {} was due", Gain(&Holdings::money), _due);
-        if (income == Income::Run) {
-            // Nothing takes money once the level is counted, but a late shot may still earn some.
-            if (_paid > 0) Require(Gain(&Holdings::money) >= _paid, amounts);
-            return;
-        }
-        if (income != Income::Pack) Require(Gain(&Holdings::tickets) <= _ticketsDue, "tickets came from nothing");
+        if (income == Income::Run) return;
         if (_after.dailyDate != _before.dailyDate) {
             Require(unexplained > 0, "the daily reward paid nothing");
             Require(_before.isGridFull || Gain(&Holdings::pieces) > 0, "the daily reward gave no piece");
@@ -173,7 +175,6 @@ private:
     const Holdings& _before;
     const Holdings& _after;
     int _due = 0;
-    int _paid = 0;  ///< Of a level's pay.
     int _ticketsDue = 0;
     bool _isItemDue = false;
 };
@@ -183,15 +184,15 @@ private:
 Holdings Holdings::Read() {
     Holdings holdings{
         .money = PlayerData::PlayerMoney(),
-        .tickets = PlayerData::SkipAdsCount(),
-        .hasEndlessTickets = PlayerData::PermanentSkipAdEnabled(),
-        .levels = PlayerData::CompletedLevelCount(),
-        .payOwed = LevelPay::Owed(),
         .piecesBought = PlayerData::PurchasedMergeItemCount(),
         .collectibles = int(CharmController::UnlockedCharms().size() + PetController::UnlockedPets().size()),
         .abilities = int(PlayerData::UnlockedAbilities().size()),
         .guns = int(PlayerData::UnlockedWeapons().size()),
         .hasEveryGun = PlayerData::NextLockedWeapon() == WeaponTypes::None,
+        .tickets = PlayerData::SkipAdsCount(),
+        .hasEndlessTickets = PlayerData::PermanentSkipAdEnabled(),
+        .levels = PlayerData::CompletedLevelCount(),
+        .payOwed = LevelPay::Owed(),
         .chapter = MissionController::CurrentGroupMissionIndex(),
         .chapterData = MissionController::Instance()->GetGroupMissionData(),
         .quests = Saved::Read<MissionController::States>("GroupMissionsPersistent"),
@@ -214,7 +215,8 @@ std::vector<std::string> Audit(const Holdings& before, const Holdings& after, In
     auditor.CheckQuests();
     auditor.CheckLogin();
     auditor.CheckPrize();
-    auditor.CheckLevelPay();
+    auditor.CheckLevelPay(income);
+    auditor.CheckTickets(income);
     auditor.CheckMoney(income);
     return std::move(auditor.problems);
 }
