@@ -11,6 +11,7 @@
 #include "game/meta/collections/skin_controller.h"
 #include "game/meta/login/login_bonus_controller.h"
 #include "game/meta/pets/pet_controller.h"
+#include "game/shell/level_end/level_pay.h"
 #include "game/shell/state/economy_controller.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
@@ -103,6 +104,38 @@ public:
         if (const auto extra = LoginBonusController::GetCalendarReward(_after.loginDay)) Expect(*extra);
     }
 
+    /// A level's pay is owed from the transaction that counts the level to the one that pays it all. A multiplier on it
+    /// spends a ticket in the same transaction whenever there is one to spend, or else an ad that leaves no trace.
+    void CheckLevelPay(Income income) {
+        const bool isCounted = Gain(&Holdings::levels) > 0;
+        Require(Gain(&Holdings::levels) >= 0 && Gain(&Holdings::levels) <= 1,
+                "more than one level was counted at once, or one was taken back");
+        if (isCounted) {
+            Require(_before.payOwed == 0, "the last level's pay was never paid");
+            Require(_after.payOwed > 0, "a level was counted without its pay");
+        } else if (Gain(&Holdings::payOwed) > 0) {
+            const bool isFree = _before.levels == 1;  // The first level's multiplier costs nothing.
+            const bool isPaidFor = _before.tickets <= 0 || _before.hasEndlessTickets || Gain(&Holdings::tickets) == -1;
+            Require(isFree || isPaidFor, "the pay was multiplied without spending the ticket held");
+        }
+        if (Gain(&Holdings::payOwed) < 0) {
+            Require(_after.payOwed == 0, "the pay was paid in part");
+            _due += _before.payOwed;
+            // Nothing takes money once the level is counted, but a late shot may still earn some.
+            const bool isPaid = Gain(&Holdings::money) >= _before.payOwed;
+            Require(income != Income::Run || isPaid, fmt::format("{} was paid for the level", Gain(&Holdings::money)));
+        }
+        if (Gain(&Holdings::tickets) < 0) {
+            Require(Gain(&Holdings::tickets) == -1, "more than one ticket was spent at once");
+            Require(isCounted || _before.payOwed == 0 || Gain(&Holdings::payOwed) > 0,
+                    "a ticket was spent on the end panel for nothing");
+        }
+    }
+
+    void CheckTickets(Income income) {
+        if (income == Income::None) Require(Gain(&Holdings::tickets) <= _ticketsDue, "tickets came from nothing");
+    }
+
     void CheckPrize() {
         if (Gain(&Holdings::abilities) == 0 || _isItemDue || _before.hasEveryGun) return;
         Require(Gain(&Holdings::guns) > 0, "the finish gave its ability without its gun");
@@ -137,12 +170,14 @@ private:
     }
     void Expect(const Reward& reward) {
         if (reward.rewardType == RewardType::Money) _due += reward.rewardAmount;
+        if (reward.rewardType == RewardType::SkipAds) _ticketsDue += reward.rewardAmount;
         _isItemDue |= !reward.ShouldShowRewardAmount();
     }
 
     const Holdings& _before;
     const Holdings& _after;
     int _due = 0;
+    int _ticketsDue = 0;
     bool _isItemDue = false;
 };
 
@@ -156,6 +191,10 @@ Holdings Holdings::Read() {
         .abilities = int(PlayerData::UnlockedAbilities().size()),
         .guns = int(PlayerData::UnlockedWeapons().size()),
         .hasEveryGun = PlayerData::NextLockedWeapon() == WeaponTypes::None,
+        .tickets = PlayerData::SkipAdsCount(),
+        .hasEndlessTickets = PlayerData::PermanentSkipAdEnabled(),
+        .levels = PlayerData::CompletedLevelCount(),
+        .payOwed = LevelPay::Owed(),
         .chapter = MissionController::CurrentGroupMissionIndex(),
         .chapterData = MissionController::Instance()->GetGroupMissionData(),
         .quests = Saved::Read<MissionController::States>("GroupMissionsPersistent"),
@@ -178,6 +217,8 @@ std::vector<std::string> Audit(const Holdings& before, const Holdings& after, In
     auditor.CheckQuests();
     auditor.CheckLogin();
     auditor.CheckPrize();
+    auditor.CheckLevelPay(income);
+    auditor.CheckTickets(income);
     auditor.CheckMoney(income);
     return std::move(auditor.problems);
 }

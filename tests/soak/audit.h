@@ -34,6 +34,10 @@ struct Holdings {
     int abilities = 0;
     int guns = 0;
     bool hasEveryGun = false;
+    int tickets = 0;
+    bool hasEndlessTickets = false;
+    int levels = 0;
+    int payOwed = 0;  ///< For the level last counted, until its first coin lands.
 
     int chapter = 0;
     Asset<GroupMission> chapterData;

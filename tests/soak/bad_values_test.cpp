@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 
+#include "game/shell/level_end/level_pay.h"
 #include "game/shell/state/game_config.h"
 #include "platform/config/file_remote_config.h"
 #include "tests/soak/soak_fixture.h"
@@ -43,7 +44,8 @@ struct Dependent {
     const char* keyStart;
 };
 
-constexpr Dependent Dependents[] = {{"UnlockedWeapons", "EquippedWeaponType"},
+constexpr Dependent Dependents[] = {{LevelPay::OwedKey, "PlayerMoney"},
+                                    {"UnlockedWeapons", "EquippedWeaponType"},
                                     {"UnlockedWeapons", "AddedYears"},
                                     {"CurrentGroupMissionIndex", "GroupMissionsPersistent"},
                                     {"EquippedCharmId", "WeaponPartLevels"}};

@@ -1,14 +1,18 @@
 // A kill can do no harm if the file always holds a whole transaction, and every transaction balances. The game, in a
 // process of its own, audits each of its transactions until it is killed; then the file is compared with the last two.
+// Some lives end at a random commit, others on the end panel or right after a ticket is spent.
 #include <sys/mman.h>
 
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/random.h"
+#include "engine/ui/screen_contents.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
+#include "game/shell/level_end/multiplier_money_element.h"
 #include "tests/soak/audit.h"
 #include "tests/soak/soak_fixture.h"
 #include "tests/soak/watched_settings.h"
@@ -20,18 +24,26 @@ namespace {
 constexpr int LivesPerSave = 20;
 constexpr int HoursBetweenLives = 13;  // So that rewards by the calendar come due in some lives and not in others.
 constexpr int MostCommitsInALife = 60;
+constexpr int MostCommitsAwaitingAMoment = 5000;
 constexpr int GesturesPerLevel = 60;
+constexpr int TicketsOfTheRich = 40;
+constexpr int LongestPanelFrames = 360;  // From the level's end to well after its last coin.
+constexpr int FramesBetweenLooks = 4;    // For the claim button.
 
 // In microseconds.
 constexpr int StartUpTime = 30'000;
 constexpr int CommitTime = 200;
 constexpr int PlayTime = 50'000;
 
+/// When a life ends.
+enum class Death { AtACommit, OnTheEndPanel, AfterATicket };
+
 /// In memory that outlasts the killed process.
 struct Testimony {
     std::size_t committed;
     std::size_t committing;
     int transactions;
+    Death death;  ///< That the last life met.
 };
 
 std::size_t Fingerprint(const Save& save) {
@@ -59,15 +71,26 @@ protected:
     void Live(int life) {
         RandomGenerator dice(life);
         if (life % 10 == 9) KillSelfWithin(StartUpTime, dice);
+        // Long runs are for dying at a commit in the middle of one.
+        const bool hasLongRuns = life % 4 == 0;
+        const Death death = hasLongRuns ? Death::AtACommit : Death(life % 3);
         Launch(life);
         Calendar::Shift(TimeSpan::FromHours(life * HoursBetweenLives));
-        CutRunsShort(life % 4 == 0 ? 60 : 1);
+        CutRunsShort(hasLongRuns ? 60 : 1);
+
+        if (death != Death::AtACommit) ClaimOnEndPanels();
 
         Holdings holdings = Holdings::Read();
         bool isInRun = false;
         LevelBehaviour::Started.Subscribe(this, [&] { isInRun = true; });
         SceneController::LevelInitialized.Subscribe(this, [&] { isInRun = false; });
-        int commitsLeft = dice.Range(1, MostCommitsInALife);
+        // The other deaths wait for their moment, but not for ever.
+        int commitsLeft = death == Death::AtACommit ? dice.Range(1, MostCommitsInALife) : MostCommitsAwaitingAMoment;
+        int panelFramesLeft = -1;
+        const auto killSoon = [this, &dice](Death moment) {
+            testimony->death = moment;
+            KillSelfWithin(dice.Value() < 0.5f ? CommitTime : PlayTime, dice);
+        };
         settings->Committing.Subscribe(this, [&](bool isFlush) {
             const Holdings before = std::exchange(holdings, Holdings::Read());
             const Income income = isInRun ? Income::Run : (isFlush ? Income::Pack : Income::None);
@@ -77,13 +100,32 @@ protected:
                 std::_Exit(EXIT_FAILURE);
             }
             Testify();
-            if (--commitsLeft == 0) KillSelfWithin(dice.Value() < 0.5f ? CommitTime : PlayTime, dice);
+            if (--commitsLeft == 0) killSoon(Death::AtACommit);
+            if (death == Death::AfterATicket && holdings.tickets < before.tickets) killSoon(death);
+            if (death == Death::OnTheEndPanel && holdings.levels > before.levels) {
+                panelFramesLeft = dice.Range(0, LongestPanelFrames);
+            }
+        });
+        driver->Stepped.Subscribe(this, [&] {
+            if (panelFramesLeft >= 0 && panelFramesLeft-- == 0) killSoon(death);
         });
 
         for (playtest::RandomPlay randomPlay{*driver, std::uint64_t(life)};; bot->Play(1)) {
             AwaitLevel();
             for (int gesture = 0; life % 2 == 1 && gesture < GesturesPerLevel; ++gesture) randomPlay.Act();
         }
+    }
+
+    /// Taps the multiplier's claim as soon as an end panel offers it, which spends a ticket while there are any.
+    void ClaimOnEndPanels() {
+        driver->Stepped.Subscribe(this, [this] {
+            if (driver->Frames() % FramesBetweenLooks != 0 || !World::Find<MultiplierMoneyElement>()) return;
+            const ScreenContents screen = ScreenContents::Read();
+            if (const ScreenContents::Pressable* claim = screen.FindPressable("WatchClaim")) {
+                Input::QueuePress(claim->point);
+                Input::QueueRelease(claim->point);
+            }
+        });
     }
 
     void Testify() {
@@ -106,20 +148,28 @@ protected:
 TEST_F(KillDeathTest, NothingIsHalfAppliedOrPaidTwice) {
     const int kills = Extent("KILLS", 12);
     int interruptedCommits = 0;
+    std::map<Death, int> deaths;
     for (int life = 0; life < kills; ++life) {
         SCOPED_TRACE(fmt::format("life {}", life));
         // New players by turns poor, and rich enough for whatever random play presses.
-        if (life % LivesPerSave == 0) PutSave({{"PlayerMoney", life / LivesPerSave % 2 == 0 ? 30'000 : 0}});
+        if (life % LivesPerSave == 0) {
+            const bool isRich = life / LivesPerSave % 2 == 0;
+            PutSave({{"PlayerMoney", isRich ? 30'000 : 0}, {"SkipAdsCount", isRich ? TicketsOfTheRich : 0}});
+        }
         testimony->committed = testimony->committing = Fingerprint(ReadSave());
+        testimony->death = Death::AtACommit;
 
         ASSERT_EXIT(Live(life), testing::KilledBySignal(SIGKILL), "");
 
         const std::size_t found = Fingerprint(ReadSave());
         ASSERT_THAT(found, testing::AnyOf(testimony->committed, testimony->committing));
         interruptedCommits += found != testimony->committing;
+        ++deaths[testimony->death];
     }
-    fmt::print("{} kills, {} of them inside a commit; {} transactions audited\n", kills, interruptedCommits,
-               testimony->transactions);
+    fmt::print(
+        "{} kills, {} of them inside a commit, {} on the end panel and {} right after a ticket was spent; {} "
+        "transactions audited\n",
+        kills, interruptedCommits, deaths[Death::OnTheEndPanel], deaths[Death::AfterATicket], testimony->transactions);
 }
 
 }  // namespace

@@ -15,13 +15,19 @@ void Button::Describe(Type<Button>& type) {
     type.Field("onClick", &Button::onClick)
         .Field("interactable", &Button::interactable)
         .Field("greyWhenDisabled", &Button::greyWhenDisabled)
-        .Field("pressedScale", &Button::pressedScale);
+        .Field("pressedScale", &Button::pressedScale)
+        .Field("tapOnly", &Button::tapOnly);
 }
 
 void Button::Click() {
     if (!interactable) return;
     onClick();
     Clicked.Raise();
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (tapOnly && !EventSystem::PressIsTap()) return;
+    Click();
 }
 
 float Button::ShownScale() const {

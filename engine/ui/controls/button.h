@@ -7,7 +7,8 @@
 namespace engine {
 
 /// Clicks when the pointer is pressed and released in its rectangle. While held it is drawn a little smaller, and while
-/// it is not interactable it is drawn grey, with all below it; neither touches the objects.
+/// it is not interactable it is drawn grey, with all below it; neither touches the objects. One that is `tapOnly`
+/// clicks only on a tap: a swipe that passes over it, or starts on it, does nothing.
 class Button : public Component, public IPointerHandler {
 public:
     static void Describe(Type<Button>& type);
@@ -24,11 +25,12 @@ public:
     bool interactable = true;
     bool greyWhenDisabled = true;
     float pressedScale = 0.93f;
+    bool tapOnly = false;  ///< For what spends money, a ticket or an ad.
 
 protected:
     void OnPointerDown(const PointerEvent&) override { SetHeld(interactable); }
     void OnPointerUp(const PointerEvent&) override { SetHeld(false); }
-    void OnPointerClick(const PointerEvent&) override { Click(); }
+    void OnPointerClick(const PointerEvent&) override;
     void OnEnable() override;
     void OnDisable() override { SetHeld(false); }
 

@@ -35,6 +35,7 @@ public:
 
     PointerTargets targets;
     int dragThreshold = DefaultDragThreshold;
+    float travel = 0;  ///< The farthest the pointer has been from where it was pressed, in pixels.
 
 private:
     void Update() {
@@ -42,6 +43,10 @@ private:
         _event.position = Input::PointerPosition();
         const bool moved = _event.delta != Vec2{0};
         if (!moved && !Input::PointerDown() && !Input::PointerUp()) return;
+
+        if (Input::PointerHeld() || Input::PointerUp()) {
+            travel = std::max(travel, Distance(_event.position, _event.pressPosition));
+        }
 
         const Ref<SceneObject> hit = EventSystem::Raycast(_event.position);
         const Ref<SceneObject> over = Bubble(hit, HandlesPointer);
@@ -59,6 +64,7 @@ private:
 
     void Press(const Ref<SceneObject>& hit, const Ref<SceneObject>& over) {
         _event.pressPosition = _event.position;
+        travel = 0;
         _pressed = over;
         _dragged = Bubble(hit, HandlesDrag);
         _dragging = false;
@@ -121,6 +127,10 @@ int EventSystem::DragThreshold() {
 
 void EventSystem::SetDragThreshold(int pixels) {
     router->dragThreshold = pixels;
+}
+
+bool EventSystem::PressIsTap() {
+    return router->travel < float(router->dragThreshold);
 }
 
 void EventSystem::Consider(SceneObject& object) {

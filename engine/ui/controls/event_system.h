@@ -22,6 +22,9 @@ public:
     /// How many pixels a held pointer moves before a drag begins.
     static int DragThreshold();
     static void SetDragThreshold(int pixels);
+    /// Whether the press that is held, or that has just ended, has kept within the drag threshold of where it went
+    /// down all along: a tap, and not a swipe.
+    static bool PressIsTap();
 
     /// Rectangles and graphics report here when they are enabled, so that a raycast need not search the scene.
     static void Consider(SceneObject& object);

@@ -47,6 +47,7 @@ void AbilityCardCollectionElementView::Init(const Asset<WeaponAbilityData>& data
     _data = data;
     _isUnlocked = std::find(unlocked.begin(), unlocked.end(), data->type) != unlocked.end();
     Refresh();
+    button->tapOnly = true;
     button->Clicked.Subscribe(this, &AbilityCardCollectionElementView::Buy);
     PlayerData::PlayerMoneyChanged.Subscribe(this, &AbilityCardCollectionElementView::RefreshButton);
 }

@@ -42,7 +42,11 @@ void MergeItemBehaviour::Dispose() {
 }
 
 bool MergeItemBehaviour::WasTapped(LayerMask layers) const {
-    return Input::PointerDown() && FirstHitIs(Object(), MainCameraPointerRay(), layers);
+    return Input::PointerDown() && IsUnderPointer(layers);
+}
+
+bool MergeItemBehaviour::IsUnderPointer(LayerMask layers) const {
+    return FirstHitIs(Object(), MainCameraPointerRay(), layers);
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@ public:
 protected:
     /// Whether the pointer went down on this piece in this frame, whatever interface lies over it.
     bool WasTapped(LayerMask layers) const;
+    bool IsUnderPointer(LayerMask layers) const;
 
 private:
     std::vector<Color> levelColors;

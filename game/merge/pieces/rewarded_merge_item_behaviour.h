@@ -28,6 +28,7 @@ private:
     LayerMask layerMask;
 
     RoutineHandle _timerRoutine;
+    bool _isPressed = false;  ///< The pointer went down on it, and is still held.
 };
 
 }  // namespace game

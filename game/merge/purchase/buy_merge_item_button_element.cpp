@@ -19,6 +19,7 @@ void BuyMergeItemButtonElement::Describe(Type<BuyMergeItemButtonElement>& type) 
 }
 
 void BuyMergeItemButtonElement::OnCreate() {
+    button->tapOnly = true;
     button->Clicked.Subscribe(this, &BuyMergeItemButtonElement::OnClick);
     UpdateState();
 }

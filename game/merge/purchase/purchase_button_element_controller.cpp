@@ -18,6 +18,7 @@ void PurchaseButtonElementController::Describe(Type<PurchaseButtonElementControl
 
 void PurchaseButtonElementController::Initialize() {
     ButtonElementController::Initialize();
+    tapOnly = true;
     OnClicked = {this, &PurchaseButtonElementController::OnPressed};
 }
 

@@ -100,6 +100,7 @@ void UpgradeElementView::Describe(Type<UpgradeElementView>& type) {
 void UpgradeElementView::Initialize() {
     PopupView::Initialize();
     btnBuy->Initialize();
+    btnBuy->tapOnly = true;
 }
 
 void UpgradeElementView::Open() {

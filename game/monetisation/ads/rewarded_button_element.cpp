@@ -35,6 +35,11 @@ bool RewardedButtonElement::IsRewardedAvailable() {
     return IsStartUpOver() && QorvidAds::IsRewardedReady();
 }
 
+void RewardedButtonElement::OnCreate() {
+    // A swipe across it spends nothing.
+    button->tapOnly = true;
+}
+
 void RewardedButtonElement::OnEnable() {
     const bool hasAd = IsRewardedAvailable();
     ToggleBlacken(!hasAd && !SkipAdTicket::IsAvailable());

@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::Button> button;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -7,6 +7,7 @@
 #include "game/monetisation/analytics/anal_controller.h"
 #include "game/runner/level/confetti_behaviour.h"
 #include "game/shell/hud/ui_controller.h"
+#include "game/shell/level_end/level_pay.h"
 #include "game/shell/state/player_data.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void LevelBehaviour::Complete(bool isSuccess, LevelCompletionTypes type, Action 
     if (!PlayerData::FirstLevelPlayed()) PlayerData::SetFirstLevelPlayed(true);
     AnalController::LevelCompleted(isSuccess, float(LevelDuration()));
     PlayerData::SetCompletedLevelCount(SaturatingAdd(PlayerData::CompletedLevelCount(), 1));
+    LevelPay::OweForLevel();
     if (const Ref<UiController> hub = UiController::Instance()) hub->ToggleLevelIndicator(false);
 
     const auto announce = [isSuccess, type, callback] {

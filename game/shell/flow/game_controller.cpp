@@ -14,6 +14,7 @@
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/hud/crossfade_controller.h"
 #include "game/shell/hud/ui_controller.h"
+#include "game/shell/level_end/level_pay.h"
 #include "game/shell/state/game_config.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/save_event.h"
@@ -130,6 +131,8 @@ Routine GameController::Initialize() {
 void GameController::LoadFirstLevel() {
     // Only in a damaged save do the two differ. The first level's screen has no grid for the later features to use.
     if (!PlayerData::FirstLevelPlayed() && PlayerData::CompletedLevelCount() > 0) PlayerData::SetFirstLevelPlayed(true);
+    // What the last session ended without paying, when it was quit or stopped on the end panel.
+    LevelPay::Pay();
     LoadGame(true);
     RemoveInventoryModule();
     QorvidAds::ToggleBannerVisibility(true);

@@ -5,8 +5,7 @@
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/hud/ui_controller.h"
 #include "game/shell/level_end/game_over_panel_controller.h"
-#include "game/shell/state/economy_controller.h"
-#include "game/shell/state/game_config.h"
+#include "game/shell/level_end/level_pay.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/save_event.h"
 #include "game/shell/state/saved_lists.h"
@@ -17,19 +16,6 @@ namespace {
 
 constexpr int LevelsPerSky = 10;
 constexpr float EndPanelDelay = 1;
-constexpr int MostPiecesPaidFor = 100'000;  // Their price is more money than can be held.
-
-/// A level pays for the next few merge pieces, and the first level for one.
-int EarnedMoney() {
-    const int pieces = PlayerData::CompletedLevelCount() >= 2 ? GameConfig::DesiredMergeItemToBuyEachLevel() : 1;
-    const int bought = PlayerData::PurchasedMergeItemCount();
-    int earned = 0;
-    for (int piece = 0; piece < std::min(pieces, MostPiecesPaidFor); ++piece) {
-        const int price = EconomyController::Instance()->CalculateMergeItemPrice(SaturatingAdd(bought, piece));
-        earned = SaturatingAdd(earned, price);
-    }
-    return earned;
-}
 
 }  // namespace
 
@@ -114,7 +100,7 @@ void SceneController::OnLevelCompleted(bool isSuccess) {
 Routine SceneController::PresentEnd(bool success) {
     co_await Seconds(EndPanelDelay);
     const GameOverPanelModel model{.IsSuccess = true,
-                                   .EarnedMoney = EarnedMoney(),
+                                   .EarnedMoney = LevelPay::Owed(),
                                    .OnGameOverFinished = {this, [success] { GameEnded.Raise(success); }},
                                    .IsUnlockedTheEndReward = success};
     UiController::OpenGameOverPanel({this, [model](GameOverPanelController& panel) { panel.Model() = model; }});

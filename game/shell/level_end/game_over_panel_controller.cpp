@@ -5,9 +5,9 @@
 #include "engine/ui/ui.h"
 #include "framework/helpers/kilo_formatter.h"
 #include "framework/services/coroutine_controller.h"
-#include "game/monetisation/analytics/anal_controller.h"
 #include "game/shell/coins/moving_coins_element.h"
 #include "game/shell/hud/ui_controller.h"
+#include "game/shell/level_end/level_pay.h"
 #include "game/shell/level_end/multiplier_money_element.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/widgets/small_content_element.h"
@@ -26,8 +26,7 @@ constexpr int LevelsPerBonus = 5;
 }  // namespace
 
 void GameOverPanelController::OnMoneyCollected() {
-    PlayerData::AddMoney(Model().EarnedMoney);
-    AnalController::ReportMoneyGain(Model().EarnedMoney, "Core", "EndOfLevel");
+    LevelPay::Pay();
 }
 
 void GameOverPanelView::Describe(Type<GameOverPanelView>& type) {
@@ -49,6 +48,7 @@ void GameOverPanelView::Bind() {
     const int completed = PlayerData::CompletedLevelCount();
     _open = true;
     _isFree = completed == 1;
+    _isClaimed = false;
 
     canvasGroup->alpha = 0;
     for (const auto& content : Contents()) content->Initialize();
@@ -80,6 +80,7 @@ void GameOverPanelView::Open() {
 
 void GameOverPanelView::Close() {
     if (!std::exchange(_open, false)) return;
+    if (!_isClaimed) multiplierMoney->Decline();
     movingCoinsElement->Play({&Controller(), &GameOverPanelController::OnMoneyCollected},
                              {this, &GameOverPanelView::OnLastCoinLanded});
     multiplierMoney->Dispose();
@@ -102,7 +103,11 @@ void GameOverPanelView::RevealContent(std::size_t index) {
 }
 
 void GameOverPanelView::OnClaimed(double money) {
+    _isClaimed = true;
+    const int base = Model().EarnedMoney;
     SetEarnedMoney(money);
+    // In the frame in which the ticket or the ad has paid for it.
+    LevelPay::OweMore(Model().EarnedMoney - base);
     CoroutineController::DoAfterGivenTime(PayoutDelay, {this, &GameOverPanelView::Close});
 }
 

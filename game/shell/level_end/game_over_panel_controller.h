@@ -65,6 +65,7 @@ private:
 
     bool _open = false;    ///< From `Bind` to `Close`.
     bool _isFree = false;  ///< The multiplied claim costs nothing.
+    bool _isClaimed = false;
 };
 
 }  // namespace game

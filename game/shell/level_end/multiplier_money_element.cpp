@@ -136,6 +136,14 @@ void MultiplierMoneyElement::OnFreeClaimButtonClicked() {
     OnResolved(true);
 }
 
+void MultiplierMoneyElement::Decline() {
+    StopPinMovement();
+    multiplierMoneyButton->ChangeMultiplier(1);
+    multiplierMoneyButton->ToggleInteractive(false);
+    freeClaimButton->SetInteractable(false);
+    freeClaimButtonText->SetText(GainText(_baseMoney, 1));
+}
+
 void MultiplierMoneyElement::CheckArea() {
     const std::optional<std::size_t> area = AreaAt(std::remainder(_pinContainer->LocalEulerAngles().z, 360.f));
     if (!area || *area == _currentAreaIndex) return;
@@ -151,7 +159,11 @@ void MultiplierMoneyElement::StartClaim() {
 }
 
 void MultiplierMoneyElement::OnResolved(bool isSuccess) {
-    if (isSuccess) CurrentLabel().Flash();
+    if (isSuccess) {
+        CurrentLabel().Flash();
+    } else {
+        Decline();
+    }
     ClaimButtonClicked.Raise(double(_baseMoney) * (isSuccess ? CurrentLabel().MultiplierAmount : 1));
 }
 

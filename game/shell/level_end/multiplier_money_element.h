@@ -70,6 +70,8 @@ public:
     void StopPinMovement() { _pinRotationTween.Kill(); }
     void Dispose();
     void OnFreeClaimButtonClicked();
+    /// Only the base money is paid: the claim buttons say so, and can no longer be pressed.
+    void Decline();
 
     /// The needle has been stopped; an ad may still have to be watched.
     Event<> ClaimStarted;

@@ -1,5 +1,6 @@
 #include "game/shell/widgets/button_element_controller.h"
 
+#include "engine/ui/controls/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/services/audio.h"
@@ -7,7 +8,9 @@
 namespace game {
 
 void ButtonElementController::Describe(Type<ButtonElementController>& type) {
-    type.Base<UiController>().Field("text", &ButtonElementController::text);
+    type.Base<UiController>()
+        .Field("text", &ButtonElementController::text)
+        .Field("tapOnly", &ButtonElementController::tapOnly);
 }
 
 void ButtonElementController::Initialize() {
@@ -31,8 +34,20 @@ bool ButtonElementController::ShouldShowTextArea() const {
     return View().HasTextReference();
 }
 
+void ButtonElementController::OnPointerDown(const PointerEvent&) {
+    _isSwipe = false;
+    Model().Pressed.SetValue(true);
+}
+
+void ButtonElementController::OnPointerUp(const PointerEvent&) {
+    _isSwipe |= tapOnly && !EventSystem::PressIsTap();
+    Model().Pressed.SetValue(false);
+}
+
 void ButtonElementController::OnPointerExit(const PointerEvent&) {
     Model().Hovering = false;
+    // A finger that leaves the button is on its way somewhere else.
+    _isSwipe |= tapOnly && Model().Pressed.Value();
     Model().Pressed.SetValue(false);
 }
 
@@ -139,7 +154,7 @@ void ButtonElementView::AnimateRelease() {
         PressedSubscription(Model().Pressed.Value());
     });
     // A button that was switched off under the finger only rises.
-    if (_interactable) Controller().PerformClick();
+    if (_interactable && Controller().IsClickDue()) Controller().PerformClick();
 }
 
 Tween ButtonElementView::MoveTo(const SceneObject& marker, float duration) {

@@ -23,8 +23,9 @@ struct ButtonElementModel {
     bool Hovering = false;
 };
 
-/// A button whose top sinks under the finger, and clicks as it starts to rise ("widgets/pressable"). It sits in its
-/// owner's template, and does nothing until the owner has made it interactable and opened it:
+/// A button whose top sinks under the finger, and clicks as it starts to rise ("widgets/pressable"). One that is
+/// `tapOnly` clicks only on a tap, so that a swipe that starts on it or leaves it does nothing. It sits in its owner's
+/// template, and does nothing until the owner has made it interactable and opened it:
 ///
 ///     button->Connect({this, &Shop::Close});
 ///     button->Open();
@@ -46,14 +47,18 @@ public:
     bool ShouldShowTextArea() const;
 
     void OnPointerEnter(const PointerEvent&) override { Model().Hovering = true; }
-    void OnPointerDown(const PointerEvent&) override { Model().Pressed.SetValue(true); }
-    void OnPointerUp(const PointerEvent&) override { Model().Pressed.SetValue(false); }
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
     void OnPointerExit(const PointerEvent&) override;
+    /// Whether the rise that follows the last press clicks.
+    bool IsClickDue() const { return !_isSwipe; }
 
     Action OnClicked;
+    bool tapOnly = false;  ///< For what spends money, a ticket or an ad.
 
 private:
-    std::string text;  ///< The first label; when empty, the label keeps its authored text.
+    std::string text;       ///< The first label; when empty, the label keeps its authored text.
+    bool _isSwipe = false;  ///< The last press was no tap, and the button is `tapOnly`.
 };
 
 /// Moves and colours the button. A tap of any length sinks it fully before it clicks.

@@ -95,6 +95,23 @@ TEST_F(PointerTest, AButtonWorksAfterBeingHiddenAndWhilePausedAndMayDestroyItsel
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, AButtonThatIsOnlyForTapsIgnoresASwipeThatComesBackToIt) {
+    const Vec2 aside{EventSystem::DragThreshold() * 3.f, 0};
+    const Vec2 jitter{EventSystem::DragThreshold() / 2.f, 0};
+    const auto button = ShowButton(canvas)->Get<Button>();
+    for (const bool tapOnly : {false, true}) {
+        button->tapOnly = tapOnly;
+        clicks = 0;
+        driver->Tap(Middle);
+        driver->Drag(Middle, Middle + jitter, 0.1);
+        driver->Press(Middle);
+        driver->MoveTo(Middle - aside, 0.1);
+        driver->MoveTo(Middle, 0.1);
+        driver->Release();
+        EXPECT_EQ(clicks, tapOnly ? 2 : 3) << tapOnly;
+    }
+}
+
 TEST_F(PointerTest, ADragOnAButtonInAScrollViewScrollsGlidesAndSpringsBack) {
     const auto view = Show(R"({"extends": "widgets/scroll_view", "with": {"margin": [0, 540, 0, 540], "spacing": 4}})")
                           ->Get<ScrollView>();

@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 #include "game/runner/level/level_behaviour.h"
+#include "game/shell/coins/moving_coins_element.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/level_end/multiplier_money_element.h"
 #include "game/shell/state/economy_controller.h"
@@ -90,12 +91,25 @@ TEST_F(LevelCycleTest, AWatchedAdMultipliesTheMoney) {
     EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney() * (5 + Bonus));
 }
 
-TEST_F(LevelCycleTest, AnAdThatIsClosedEarlyPaysTheBaseMoney) {
-    WinSecondLevel();
-    Press("WatchClaim");
-    Press("Close");
-    AwaitNextLevel();
-    EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney());
+TEST_F(LevelCycleTest, NoThanksOrAnAdClosedEarlyPaysTheBaseMoneyAndTheClaimButtonSaysSo) {
+    for (const bool watchesAd : {false, true}) {
+        SCOPED_TRACE(watchesAd ? "ad closed early" : "no thanks");
+        Restart();
+        PlayerData::SetPlayerMoney(0);
+        WinSecondLevel();
+        if (watchesAd) {
+            Press("WatchClaim");
+            Press("Close");
+        } else {
+            ClaimInTheMiddle("NoThanks");
+        }
+        Step();
+        EXPECT_TRUE(Shows("1x"));
+        EXPECT_TRUE(Shows(fmt::format("+{}", BaseMoney())));
+        EXPECT_FALSE(CanPress("WatchClaim"));
+        AwaitNextLevel();
+        EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney());
+    }
 }
 
 TEST_F(LevelCycleTest, OnlyTheFirstWayOutCounts) {
@@ -144,6 +158,87 @@ TEST_F(LevelCycleTest, APauseSavesThatTheTutorialWasPlayed) {
     SkipLevels(3);
     LaunchToLevel();
     EXPECT_EQ(SceneController::Instance()->CurrentLevelEntry()->id, "level1");
+}
+
+class LevelPayTest : public LevelCycleTest {
+protected:
+    static constexpr double CoinsUnderWay = 0.5;  ///< Seconds after the coins set off, before the first lands.
+
+    void EndLevel() {
+        SkipLevels(1);
+        LaunchToLevel();
+        Press("Start");
+        Press("EndLevel");
+    }
+
+public:
+    // Moments between the end of a level and the last coin of its pay, when the game may be quit or stopped.
+    void JustCounted() {
+        ASSERT_TRUE(StepUntil([] { return PlayerData::CompletedLevelCount() == 2; }));
+        EXPECT_FALSE(CanPress("NoThanks"));
+    }
+    void AwaitPanel() {
+        ASSERT_TRUE(StepUntil([] { return CanPress("NoThanks"); }));
+    }
+    void Claim() {
+        AwaitPanel();
+        ClaimInTheMiddle("WatchClaim");
+    }
+    void WatchAdOut() {
+        Claim();
+        ASSERT_TRUE(world->IsPaused()) << "no ad showed";
+        ASSERT_TRUE(StepUntil([this] { return !world->IsPaused(); }));
+    }
+    void DeclineWithCoinsInFlight() {
+        AwaitPanel();
+        Press("NoThanks");
+        StepSeconds(CoinsUnderWay);
+        EXPECT_EQ(PlayerData::PlayerMoney(), 0) << "a coin has landed already";
+    }
+    void ClaimUntilTheLastCoin() {
+        bool landed = false;
+        MovingCoinsElement::LastCoinReachedTarget.Subscribe(this, [&landed] { landed = true; });
+        Claim();
+        ASSERT_TRUE(StepUntil([&landed] { return landed; }));
+        MovingCoinsElement::LastCoinReachedTarget.Unsubscribe(this);
+    }
+};
+
+struct PanelMoment {
+    const char* name;
+    int tickets;  ///< Held as the level ends.
+    void (LevelPayTest::*reach)();
+    bool isMultiplied;
+};
+
+TEST_F(LevelPayTest, AQuitOrAKillOnTheEndPanelLosesNoMoneyAndPaysNothingTwice) {
+    const PanelMoment moments[] = {
+        {"counted, before the panel", 0, &LevelPayTest::JustCounted, false},
+        {"the panel open", 3, &LevelPayTest::AwaitPanel, false},
+        {"a ticket just spent", 3, &LevelPayTest::Claim, true},
+        {"an ad just watched out", 0, &LevelPayTest::WatchAdOut, true},
+        {"coins in flight", 0, &LevelPayTest::DeclineWithCoinsInFlight, false},
+        {"the last coin landed", 3, &LevelPayTest::ClaimUntilTheLastCoin, true},
+    };
+    for (const PanelMoment& moment : moments) {
+        for (const bool isQuit : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} on {}", isQuit ? "quit" : "killed", moment.name));
+            Restart();
+            PlayerData::SetPlayerMoney(0);
+            PlayerData::SetSkipAdsCount(moment.tickets);
+            EndLevel();
+            (this->*moment.reach)();
+            world->SetPaused(isQuit);
+
+            Restart();
+            LaunchToLevel();
+            EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney() * (moment.isMultiplied ? 5 + Bonus : 1));
+            EXPECT_EQ(PlayerData::SkipAdsCount(), moment.tickets - int{moment.isMultiplied && moment.tickets > 0});
+            EXPECT_EQ(PlayerData::CompletedLevelCount(), 2);
+            StepSeconds(3);
+            EXPECT_FALSE(CanPress("NoThanks")) << "the level ends again";
+        }
+    }
 }
 
 TEST(NeedleTest, AnAreaHoldsItsLeftEdge) {

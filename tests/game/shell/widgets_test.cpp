@@ -80,6 +80,24 @@ TEST_F(PressableTest, DoesNotClickWhenItIsSwitchedOffOrClosedUnderTheFinger) {
     EXPECT_EQ(Height(), rest);
 }
 
+TEST_F(PressableTest, OneThatIsOnlyForTapsDoesNotClickWhenTheFingerStraysOrLeaves) {
+    button->tapOnly = true;
+    const Vec2 aside{EventSystem::DragThreshold() * 3.f, 0};
+    driver->Press(middle);
+    driver->MoveTo(middle + aside, 0.1);
+    driver->MoveTo(middle, 0.1);
+    driver->Release();
+    HoldDown();
+    driver->MoveTo({1, 1});
+    driver->Release();
+    StepSeconds(0.3);
+    EXPECT_EQ(heard, "sound sound ");
+
+    driver->Tap(middle);
+    StepSeconds(0.3);
+    EXPECT_EQ(heard, "sound sound sound click ");
+}
+
 TEST_F(WidgetTest, TheHealthBarClosesTwoFifthsOfTheGapEachStepWhileOpen) {
     const auto bar = Spawn<ProgressBarController>("widgets/health_bar");
     const Ref<Image> fill = bar->Object().Find("Fill")->Get<Image>();

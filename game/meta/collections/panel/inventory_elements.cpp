@@ -1,5 +1,6 @@
 #include "game/meta/collections/panel/inventory_elements.h"
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "game/meta/collections/charm_data.h"
 #include "game/meta/collections/skin_data.h"
@@ -36,8 +37,13 @@ void InventoryInfoElement::Show(const std::string& power, const std::string& fir
 }
 
 void ShopPurchaseButton::Describe(Type<ShopPurchaseButton>& type) {
-    type.Required("priceText", &ShopPurchaseButton::priceText)
+    type.Field("button", &ShopPurchaseButton::button, ".")
+        .Required("priceText", &ShopPurchaseButton::priceText)
         .Action("OnButtonClicked", &ShopPurchaseButton::OnButtonClicked);
+}
+
+void ShopPurchaseButton::OnCreate() {
+    button->tapOnly = true;
 }
 
 void ShopPurchaseButton::SetPrice(InventoryItem data) {

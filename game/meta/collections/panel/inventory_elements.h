@@ -3,8 +3,9 @@
 #include "game/meta/collections/panel/inventory_item_data.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -38,6 +39,9 @@ public:
     Event<InventoryItem> PurchaseSuccessful;
 
 private:
+    void OnCreate() override;
+
+    Ref<Button> button;
     Ref<Text> priceText;
 
     InventoryItem _data;

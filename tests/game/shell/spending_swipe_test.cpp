@@ -1,0 +1,123 @@
+// Players steer and drag all the time, also where a button happens to be. What spends money, a ticket or an ad answers
+// only a tap.
+#include "engine/render/camera.h"
+#include "engine/ui/screen_contents.h"
+#include "engine/ui/ui.h"
+#include "game/merge/grid/merge_area_controller.h"
+#include "game/merge/grid/merge_slot_behaviour.h"
+#include "game/meta/collections/panel/inventory_cell_view.h"
+#include "game/meta/collections/panel/inventory_panel_controller.h"
+#include "game/monetisation/ads/qorvid_ads.h"
+#include "game/shell/hud/ui_controller.h"
+#include "game/shell/state/player_data.h"
+#include "tests/support/game_merge_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr float SwipeReach = 0.1f;  ///< In screen widths, each way.
+constexpr double SwipeTime = 0.3;
+constexpr double SettleTime = 0.5;
+
+class SpendingSwipeTest : public MergeTest {
+public:
+    // Each brings a control on the screen, ready to be pressed.
+    void OnTheMergeScreen() {
+        LaunchToMerge({});
+        AwaitAd();
+    }
+    void WithTheAdOffer() {
+        SkipLevels(6);
+        OnTheMergeScreen();
+    }
+    void InTheRun(Key key, std::string_view control) {
+        SkipLevels(3);
+        OnTheMergeScreen();
+        Press("Start");
+        StepSeconds(1);
+        driver->PressKey(key);
+        // The end prize comes first.
+        const auto answer = [this, control] { return CanPress(control) || (driver->Tap("Claim") && false); };
+        ASSERT_TRUE(StepUntil(answer, 20)) << control << " never showed";
+    }
+    void InTheAbilityChoice() { InTheRun(Key::S, "WatchReroll"); }
+    void OnTheEndPanel() { InTheRun(Key::V, "WatchClaim"); }
+    void InTheCollectionAt(int item, std::string_view tab) {
+        SkipLevels(12);
+        OnTheMergeScreen();
+        UiController::OpenInventoryPanel();
+        Press(tab);
+        for (const auto& cell :
+             World::Find<InventoryPanelController>()->Object().GetAllInChildren<InventoryCellView>()) {
+            if (cell->GetData() && cell->GetData()->id == item)
+                driver->Tap(RectTransform::WorldRectOf(cell->Object()).Center());
+        }
+        StepSeconds(SettleTime);
+    }
+    void OnACharm() { InTheCollectionAt(1, "CHARMS"); }
+    void OnAPet() { InTheCollectionAt(2, "PETS"); }
+
+    /// Steers across it and back, ending where it began.
+    void SwipeAt(Vec2 point) {
+        const Vec2 reach{SwipeReach * driver->At(1, 0).x, 0};
+        driver->Press(point);
+        driver->MoveTo(point - reach, SwipeTime / 3);
+        driver->MoveTo(point + reach, SwipeTime / 3);
+        driver->MoveTo(point, SwipeTime / 3);
+        driver->Release();
+        StepSeconds(SettleTime);
+    }
+
+    static Vec2 PointOf(std::string_view control) {
+        if (control.empty())
+            return Camera::Main()->WorldToScreenPoint(MergeAreaController::Instance()->Slots()[0]->Object().Position());
+        const ScreenContents::Pressable* pressable = ScreenContents::Read().FindPressable(control);
+        return pressable ? pressable->point : Vec2{-1};
+    }
+
+private:
+    void AwaitAd() { ASSERT_TRUE(StepUntil(&QorvidAds::IsRewardedReady)); }
+};
+
+struct SpendingControl {
+    const char* name;  ///< Of the pressable; none for the ad offer, which lies on the grid's first slot.
+    int money;
+    int tickets;
+    void (SpendingSwipeTest::*reach)();
+};
+
+TEST_F(SpendingSwipeTest, ASwipeAcrossWhatSpendsSpendsNothingAndATapStillDoes) {
+    const SpendingControl controls[] = {
+        {"BuyPiece", 100'000, 0, &SpendingSwipeTest::OnTheMergeScreen},
+        {"WatchForPiece", 0, 2, &SpendingSwipeTest::OnTheMergeScreen},
+        {"UpgradePower", 100'000, 0, &SpendingSwipeTest::OnTheMergeScreen},
+        {"", 0, 2, &SpendingSwipeTest::WithTheAdOffer},
+        {"WatchReroll", 0, 2, &SpendingSwipeTest::InTheAbilityChoice},
+        {"WatchClaim", 0, 2, &SpendingSwipeTest::OnTheEndPanel},
+        {"Buy", 100'000, 0, &SpendingSwipeTest::OnACharm},
+        {"WatchForItem", 0, 2, &SpendingSwipeTest::OnAPet},
+    };
+    for (const SpendingControl& control : controls) {
+        SCOPED_TRACE(*control.name ? control.name : "the ad offer");
+        Restart();
+        MergeTest::SkipLevels(1);
+        PlayerData::SetPlayerMoney(control.money);
+        PlayerData::SetSkipAdsCount(control.tickets);
+        (this->*control.reach)();
+        const Vec2 point = PointOf(control.name);
+        ASSERT_NE(point, Vec2{-1}) << "it cannot be pressed";
+        const int money = PlayerData::PlayerMoney();
+        const int tickets = PlayerData::SkipAdsCount();
+
+        SwipeAt(point);
+        EXPECT_EQ(PlayerData::PlayerMoney(), money);
+        EXPECT_EQ(PlayerData::SkipAdsCount(), tickets);
+
+        driver->Tap(point);
+        StepSeconds(SettleTime);
+        EXPECT_LT(PlayerData::PlayerMoney() + PlayerData::SkipAdsCount(), money + tickets);
+    }
+}
+
+}  // namespace
+}  // namespace game
