@@ -1,7 +1,9 @@
 #include "framework/services/floating_text.h"
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/ui.h"
 
 namespace framework {
@@ -13,6 +15,7 @@ constexpr float ShakeStrength = 0.1f;
 constexpr int ShakeVibrato = 1;
 constexpr float ShakeRandomness = 45;
 constexpr Ease FadeEase = Ease::InCubic;  ///< Stays solid long enough to be read.
+constexpr double MaxWait = 1;             ///< Game seconds: a text that waits longer would tell of something long past.
 
 }  // namespace
 
@@ -24,6 +27,12 @@ void FloatingTextBehaviour::Describe(Type<FloatingTextBehaviour>& type) {
 
 void FloatingTextBehaviour::Initialize(const std::string& text, Color textColor, Asset<Sprite> icon, float targetYValue,
                                        float duration, bool lateFade, Action onComplete) {
+    Prepare(text, textColor, std::move(icon), targetYValue, duration, lateFade);
+    Play(std::move(onComplete));
+}
+
+void FloatingTextBehaviour::Prepare(const std::string& text, Color textColor, Asset<Sprite> icon, float targetYValue,
+                                    float duration, bool lateFade) {
     iconImage->Object().SetActive(bool(icon));
     iconImage->SetSprite(std::move(icon));
     _textField->Object().SetActive(true);
@@ -33,8 +42,25 @@ void FloatingTextBehaviour::Initialize(const std::string& text, Color textColor,
     _start = _textRectTransform->AnchoredPosition();
     _rise = 0;
     _shake = {};
+    _duration = duration;
+    _targetYValue = targetYValue;
+    _lateFade = lateFade;
 
-    Animate(duration, targetYValue, lateFade);
+    Layout::Flush();  // The row fits the new text.
+    Place();
+    const Rect area = _textRectTransform->WorldRect();
+    // Only an early swell happens while the text can be seen.
+    const float swell = lateFade ? 1 : SwollenScale;
+    _flight = {Rect::Around(area.Center(), area.Size() * swell), targetYValue * Object().Scale().y, Time::Now(),
+               duration};
+    Hide();
+}
+
+void FloatingTextBehaviour::Play(Action onComplete) {
+    _textField->Object().SetActive(true);
+    iconImage->Object().SetActive(bool(iconImage->sprite));
+    _flight.start = Time::Now();
+    Animate(_duration, _targetYValue, _lateFade);
     _sequence.OnComplete(this, [this, onComplete] {
         Hide();
         onComplete();
@@ -48,6 +74,12 @@ void FloatingTextBehaviour::Dispose() {
     _textRectTransform->SetAnchoredPosition({});
     _textField->SetAlpha(1);
     iconImage->SetAlpha(1);
+}
+
+void FloatingTextBehaviour::Lift(float pixels) {
+    _start.y += pixels / Object().Scale().y;
+    _flight.area = _flight.area.Moved({0, pixels});
+    Place();
 }
 
 void FloatingTextBehaviour::Animate(float duration, float targetYValue, bool lateFade) {
@@ -85,6 +117,8 @@ void FloatingTextBehaviour::Hide() {
 
 void FloatingTextController::Describe(Type<FloatingTextController>& type) {
     type.Field("respectPointOffset", &FloatingTextController::respectPointOffset)
+        .Field("clearOfTop", &FloatingTextController::clearOfTop)
+        .Field("clearOfBottom", &FloatingTextController::clearOfBottom)
         .Required("prefab", &FloatingTextController::prefab);
 }
 
@@ -95,12 +129,48 @@ void FloatingTextController::PlayAnimation(const std::string& textToBePlayed, Ve
     const Ref<FloatingTextBehaviour> element = _floatingTextPool.front();
     _floatingTextPool.pop_front();
 
+    element->Object().SetPosition({screenPoint, 0});
+    element->Prepare(textToBePlayed, textColor, std::move(icon), targetYValue, duration, lateFade);
+    _waiting.push_back({element, Time::Now()});
+    PlayWaiting();
+}
+
+void FloatingTextController::OnFrame() {
+    if (!_waiting.empty()) PlayWaiting();
+}
+
+void FloatingTextController::PlayWaiting() {
+    std::erase_if(_playing, [](const Ref<FloatingTextBehaviour>& playing) { return !playing; });
+    std::erase_if(_waiting, [](const Waiting& waiting) { return !waiting.element; });
+    const float scale = Canvas::ScaleFactor();
+    const Rect room{{0, clearOfBottom * scale}, {Screen::Width(), Screen::Height() - clearOfTop * scale}};
+    const double now = Time::Now();
+
+    std::vector<Waiting> stillWaiting;
+    for (const Waiting& waiting : std::exchange(_waiting, {})) {
+        std::vector<FloatingPath> others;
+        for (const Ref<FloatingTextBehaviour>& playing : _playing) others.push_back(playing->Flight());
+        FloatingPath flight = waiting.element->Flight();
+        flight.start = now;
+        const std::optional<float> lift = FreeLane(flight, others, room);
+        if (lift || now - waiting.since >= MaxWait) {
+            Play(waiting.element, lift.value_or(0));
+        } else {
+            stillWaiting.push_back(waiting);
+        }
+    }
+    _waiting = std::move(stillWaiting);
+}
+
+void FloatingTextController::Play(const Ref<FloatingTextBehaviour>& element, float lift) {
     const auto takeBack = [this, element] {
         element->Dispose();
+        std::erase(_playing, element);
         _floatingTextPool.push_back(element);
     };
-    element->Object().SetPosition({screenPoint, 0});
-    element->Initialize(textToBePlayed, textColor, std::move(icon), targetYValue, duration, lateFade, {this, takeBack});
+    element->Lift(lift);
+    element->Play({this, takeBack});
+    _playing.push_back(element);
 }
 
 void FloatingTextController::OnCreate() {

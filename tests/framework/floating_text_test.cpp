@@ -1,5 +1,8 @@
 #include "framework/services/floating_text.h"
 
+#include <map>
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "tests/support/game_fixture.h"
@@ -53,8 +56,53 @@ TEST_F(FloatingTextTest, ALateFadeHoldsTheTextAndSwellsAfterTheRise) {
 TEST_F(FloatingTextTest, ThePoolGrowsOnlyAsFarAsNeeded) {
     for (int burst = 0; burst < 2; ++burst) {
         for (int i = 0; i < 11; ++i) texts.PlayAnimation("+1", Where, {});
-        StepSeconds(1.1);
+        StepSeconds(2.1);  // Those that found no room waited up to a second.
         EXPECT_EQ(texts.Object().ChildCount(), 11);
+    }
+}
+
+TEST_F(FloatingTextTest, TextsThatWouldMeetKeepApartAndEachIsSeenSoon) {
+    // A gate's bonus rises fast and far; an ability's name slowly, and it holds; both start over the guns.
+    const auto bonus = [this](const char* text) { return [this, text] { texts.PlayAnimation(text, Where, {}); }; };
+    const auto name = [this](const char* text) {
+        return [this, text] { texts.PlayAnimation(text, Where, {}, {}, 1, 100, true); };
+    };
+    const struct {
+        const char* what;
+        std::vector<std::function<void()>> plays;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"a bonus, then a name", {bonus("+4.1 POWER!"), name("Ice")}, {"+4.1 POWER!", "Ice"}},
+        {"a name, then a bonus", {name("Fire"), bonus("+2 RANGE!")}, {"Fire", "+2 RANGE!"}},
+        {"a burst of money", {bonus("+4"), bonus("+5"), bonus("+6"), bonus("+7")}, {"+4", "+5", "+6", "+7"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        for (const auto& play : each.plays) play();
+        std::map<std::string, int> firstSeen;
+        std::set<std::string> overlaps;
+        for (int frame = 0; frame < 150; ++frame) {
+            std::vector<std::pair<std::string, Rect>> seen;
+            for (const auto& text : texts.Object().GetAllInChildren<Text>()) {
+                if (text->color.a <= 0) continue;
+                seen.emplace_back(text->GetText(), RectTransform::WorldRectOf(text->Object()));
+                firstSeen.try_emplace(text->GetText(), frame);
+            }
+            for (std::size_t a = 0; a < seen.size(); ++a) {
+                for (std::size_t b = a + 1; b < seen.size(); ++b) {
+                    if (!seen[a].second.Intersection(seen[b].second).IsEmpty()) {
+                        overlaps.insert(seen[a].first + " and " + seen[b].first);
+                    }
+                }
+            }
+            Step();
+        }
+        EXPECT_THAT(overlaps, testing::IsEmpty());
+        for (const std::string& text : each.shown) {
+            ASSERT_TRUE(firstSeen.contains(text)) << text;
+            EXPECT_LE(firstSeen[text], 60) << text << ": waited longer than a second";
+        }
+        StepSeconds(1);
     }
 }
 

@@ -193,6 +193,7 @@ void RunnerLevelBehaviour::StartRunning() {
     if (IsCompleted()) return;
     _isUnderWay = true;
     player->StartPlaying();
+    SetOff.Raise();
     if (PlayerData::CompletedLevelCount() >= GameConfig::SkillSelectionAtStartActivationLevel()) {
         RunnerConfig::ActivateAbilitySelection(1);
     }

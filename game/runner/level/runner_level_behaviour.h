@@ -17,6 +17,9 @@ struct WeaponAbilityData;
 /// block or at the finish, where the end prize waits.
 class RunnerLevelBehaviour : public LevelBehaviour {
 public:
+    /// The runner sets off down the lane: after `Started`, and after the tour of the end prize when there is one.
+    static inline StaticEvent<> SetOff;
+
     static void Describe(Type<RunnerLevelBehaviour>& type);
 
     void Initialize(Action onInitialized) override;

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/camera/virtual_camera.h"
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/combat/projectiles/projectile_behaviour.h"
 #include "game/meta/pets/pet_behaviour.h"
@@ -7,6 +10,7 @@
 #include "game/runner/ending/high_score_behaviour.h"
 #include "game/runner/level/runner_level_behaviour.h"
 #include "game/runner/player/player_behaviour.h"
+#include "game/shell/flow/camera_controller.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
@@ -82,6 +86,30 @@ TEST_F(RunOffersTest, ASecondGunWonBeforeTheRunBringsTheThirdGunsButtonAtItsStar
     SetOff();
     EXPECT_EQ(Player().CloneWeapons().size(), 1u);
     EXPECT_THAT(OfferButtons(), ElementsAre("WatchTripleGun"));
+}
+
+TEST_F(RunOffersTest, TheButtonsKeepOffTheEndPrizeUntilTheRunnerSetsOff) {
+    PlayerData::SetLastShowedRewardAbilityType(AbilityType::Default);  // The end prize is new, so the camera shows it.
+    LaunchAfter(4);
+    Press("Start");
+    const Ref<VirtualCamera> prizeCamera = CameraController::Instance()->GetVirtualCamera(CameraType::EndRewardCamera);
+    int tourFrames = 0;
+    std::set<std::string> shownOnTour;
+    ASSERT_TRUE(StepUntil([&] {
+        if (VirtualCamera::Foremost() == prizeCamera) {
+            ++tourFrames;
+            for (const char* label : {"2 GUNS", "3 GUNS", "PET"}) {
+                if (Shows(label)) shownOnTour.insert(label);
+            }
+        }
+        return PlayerData::LastShowedRewardAbilityType() != AbilityType::Default;
+    }));
+    EXPECT_GT(tourFrames, 60);
+    EXPECT_THAT(shownOnTour, testing::IsEmpty());
+
+    Press("Card0");
+    StepSeconds(1);
+    EXPECT_THAT(OfferButtons(), ElementsAre("WatchDoubleGun"));
 }
 
 TEST_F(RunOffersTest, ThePetRidesAndFiresAndIsReplacedByPickupAndByOffer) {

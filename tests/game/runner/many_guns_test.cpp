@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -6,6 +8,7 @@
 #include "game/combat/cards/active_skill_indicator_view.h"
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/combat/roulette/weapon_ability_roulette_behaviour.h"
+#include "game/runner/gates/gate_effects.h"
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/state/runner_config.h"
 #include "tests/support/game_empty_lane_fixture.h"
@@ -51,6 +54,29 @@ protected:
         }
         return labels;
     }
+
+    /// Steps frame by frame and names each pair of labels that overlap on the way; `look` sees every frame's labels.
+    std::set<std::string> OverlapsDuring(
+        double seconds, const std::function<void(const std::vector<std::pair<std::string, Rect>>&)>& look = {}) {
+        std::set<std::string> overlaps;
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            Step();
+            const auto labels = Labels();
+            if (look) look(labels);
+            for (std::size_t index = 0; index < labels.size(); ++index) {
+                for (std::size_t other = index + 1; other < labels.size(); ++other) {
+                    if (framing::Overlap(labels[index].second, labels[other].second)) {
+                        overlaps.insert(labels[index].first + " and " + labels[other].first);
+                    }
+                }
+            }
+        }
+        return overlaps;
+    }
+
+    static void Land(GunBehaviour& gun, AbilityType type) {
+        GunBehaviour::AbilityActivated.Raise(gun, *MakeAbility(type));
+    }
 };
 
 TEST_F(ManyGunsTest, EveryGunShowsItsWheelApartFromTheOthersAndInFrontOfTheGuns) {
@@ -80,36 +106,36 @@ TEST_F(ManyGunsTest, NamesFromSeveralGunsFloatOnceAndOneAtATimeClearOfTheBadges)
     StepSeconds(2);  // The name of the ability picked at the start has gone.
     const Ref<GunBehaviour> right = Player().CurrentWeapon();
     const Ref<GunBehaviour> left = Player().CloneWeapons().front();
-    const auto land = [](GunBehaviour& gun, AbilityType type) {
-        GunBehaviour::AbilityActivated.Raise(gun, *MakeAbility(type));
-    };
-
     int rocketFrames = 0;
-    std::vector<std::string> overlaps;
-    const auto watch = [&](double seconds) {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            Step();
-            const auto labels = Labels();
-            for (std::size_t index = 0; index < labels.size(); ++index) {
-                if (labels[index].first == "Rocket") ++rocketFrames;
-                for (std::size_t other = index + 1; other < labels.size(); ++other) {
-                    if (framing::Overlap(labels[index].second, labels[other].second)) {
-                        overlaps.push_back(labels[index].first + " and " + labels[other].first);
-                    }
-                }
-            }
-        }
+    const auto countRocket = [&](const auto& labels) {
+        rocketFrames += int(std::ranges::count(labels, "Rocket", &std::pair<std::string, Rect>::first));
     };
 
-    land(*right, Rocket);
-    land(*left, Rocket);
-    watch(0.3);
-    land(*left, Fire);
-    land(*right, Ice);
-    watch(3);
+    Land(*right, Rocket);
+    Land(*left, Rocket);
+    std::set<std::string> overlaps = OverlapsDuring(0.3, countRocket);
+    Land(*left, Fire);
+    Land(*right, Ice);
+    overlaps.merge(OverlapsDuring(3, countRocket));
     EXPECT_THAT(overlaps, testing::IsEmpty());
     EXPECT_GT(rocketFrames, 30);
     EXPECT_LT(rocketFrames, 70) << "one name for both guns";
+}
+
+TEST_F(ManyGunsTest, AGateBonusAndANameTakenTogetherStayApartAndOffTheBadges) {
+    StartWithThreeGuns();
+    for (const auto& gun : Guns()) gun->AbilityRoulette()->ToggleSpin(false);
+    StepSeconds(2);
+    const Ref<GunBehaviour> left = Player().CloneWeapons().front();
+    const auto takeGate = [&] { ApplyGateEffect(GateType::Power, 4.1f, left->Object().Position()); };
+
+    takeGate();
+    Land(*left, Ice);
+    EXPECT_THAT(OverlapsDuring(2), testing::IsEmpty()) << "a bonus, then a name";
+    Land(*left, Fire);
+    Step();  // The name floats from the next frame.
+    takeGate();
+    EXPECT_THAT(OverlapsDuring(2), testing::IsEmpty()) << "a name, then a bonus";
 }
 
 }  // namespace

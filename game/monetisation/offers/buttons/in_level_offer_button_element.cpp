@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.h"
 #include "game/monetisation/ads/rewarded_button_element.h"
+#include "game/runner/level/runner_level_behaviour.h"
 #include "game/shell/state/player_data.h"
 
 namespace game {
@@ -21,8 +22,18 @@ void InLevelOfferButtonElement::Describe(Type<InLevelOfferButtonElement>& type) 
 
 void InLevelOfferButtonElement::OnCreate() {
     _shownPosition = rect->AnchoredPosition();
-    LevelBehaviour::Started.Subscribe(this, &InLevelOfferButtonElement::OnLevelStarted);
-    LevelBehaviour::Completed.Subscribe(this, &InLevelOfferButtonElement::OnLevelCompleted);
+    LevelBehaviour::Started.Subscribe(this, [this] {
+        _isUnderWay = false;
+        OnLevelStarted();
+    });
+    RunnerLevelBehaviour::SetOff.Subscribe(this, [this] {
+        _isUnderWay = true;
+        if (_isOpen) SlideIn();
+    });
+    LevelBehaviour::Completed.Subscribe(this, [this](bool isSuccess, LevelBehaviour::LevelCompletionTypes type) {
+        _isUnderWay = false;
+        OnLevelCompleted(isSuccess, type);
+    });
     rewardButton->Resolved.Subscribe(this, &InLevelOfferButtonElement::OnRewardedResolved);
     Object().SetActive(false);
     Close();
@@ -30,13 +41,23 @@ void InLevelOfferButtonElement::OnCreate() {
 
 void InLevelOfferButtonElement::Open() {
     if (PlayerData::CompletedLevelCount() == 0 || !Applies()) return Close();
+    _isOpen = true;
+    if (_isUnderWay) SlideIn();
+}
+
+void InLevelOfferButtonElement::Close() {
+    _isOpen = false;
+    SlideOut();
+}
+
+void InLevelOfferButtonElement::SlideIn() {
     group->blocksRaycasts = true;
     Object().SetActive(true);
     tween::Kill(Object());
     tween::AnchoredPosition(rect, _shownPosition, SlideTime).Ease(Ease::OutBack);
 }
 
-void InLevelOfferButtonElement::Close() {
+void InLevelOfferButtonElement::SlideOut() {
     group->blocksRaycasts = false;
     tween::Kill(Object());
     tween::AnchoredPosition(rect, _shownPosition + HiddenOffset, SlideTime).Ease(Ease::InBack).OnComplete(this, [this] {

@@ -11,8 +11,9 @@ namespace game {
 
 class RewardedButtonElement;
 
-/// A rewarded button that slides in from the side during a run, for as long as its offer applies. Its object must
-/// start active.
+/// A rewarded button that slides in from the side during a run, for as long as its offer applies. One opened before
+/// the runner sets off waits until then, so that none stands over the end prize while the camera shows it. Its object
+/// must start active.
 class InLevelOfferButtonElement : public Component {
 public:
     static void Describe(Type<InLevelOfferButtonElement>& type);
@@ -30,10 +31,15 @@ protected:
     virtual void OnRewardedResolved(bool /*isSuccess*/) {}
 
 private:
+    void SlideIn();
+    void SlideOut();
+
     Ref<RewardedButtonElement> rewardButton;
     Ref<RectTransform> rect;
     Ref<CanvasGroup> group;
     Vec2 _shownPosition{0};
+    bool _isOpen = false;
+    bool _isUnderWay = false;
 };
 
 }  // namespace game
