@@ -17,6 +17,8 @@ Asset<WeaponAbilityData> FirstLockedAbility() {
     const AssetController& assets = *AssetController::Instance();
     const std::vector<AbilityType> unlocked = PlayerData::UnlockedAbilities();
     for (const auto& [type, entry] : assets.abilities) {
+        // The plain bullet is what every roulette falls back on, never a prize, even where the tuning leaves it out.
+        if (type == AbilityType::Default) continue;
         const Asset<WeaponAbilityData> data = assets.GetWeaponAbilityData(type);
         if (data && std::find(unlocked.begin(), unlocked.end(), type) == unlocked.end()) return data;
     }
@@ -42,7 +44,7 @@ WeaponTypes UnlockNextGun() {
 
 void RunnerLevelBehaviour::SetEndPrize() {
     _reward = FirstLockedAbility();
-    if (!_reward || _reward->type == AbilityType::Default) return endPrizeParent->SetActive(false);
+    if (!_reward) return endPrizeParent->SetActive(false);
     abilityCardPrize->Init(0, _reward, false, false);
     _isShowingRewardFirstTime = _reward->type != PlayerData::LastShowedRewardAbilityType();
 }

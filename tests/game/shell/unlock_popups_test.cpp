@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/combat/gun/gun_behaviour.h"
@@ -64,6 +66,18 @@ TEST_F(UnlockPopupsTest, TheFinishPresentsAnAbilityAndThenAGun) {
     EXPECT_EQ(PlayerData::EquippedWeaponType(), WeaponTypes::SAWEDSHOTGUN);
     ASSERT_TRUE(StepUntil([] { return !World::Find<NewWeaponPopupView>(); }));
     EXPECT_FALSE(IsFilming());
+}
+
+TEST_F(UnlockPopupsTest, TheFinishNeverPresentsThePlainBulletThatTheTuningLeavesOut) {
+    std::ofstream{DataFolder() + "/remote_config.json"} << R"({ "initial_abilities": "1,2,3,4" })";
+    LaunchAfter(0);
+    StartRun();
+    const Ref<RunnerLevelBehaviour> level = World::Find<RunnerLevelBehaviour>();
+    Player().Object().SetPosition(level->Object().Find("PrizePlatform")->Position());
+    ASSERT_TRUE(StepUntil([] { return CanPress("Claim"); }));
+    EXPECT_TRUE(Shows("Shotgun"));
+    EXPECT_FALSE(Shows("Bullet"));
+    EXPECT_THAT(PlayerData::UnlockedAbilities(), testing::Not(Contains(AbilityType::Default)));
 }
 
 TEST_F(UnlockPopupsTest, AGunPopupWithoutAGunLetsItsOpenerGoOn) {
