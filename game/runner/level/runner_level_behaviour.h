@@ -53,6 +53,8 @@ private:
     Routine LingerOnEndPrize();
     void StartRunning();
     void StopRunner();
+    /// Stops the runner for good, and ends what the run's abilities have given.
+    void EndRun();
 
     void GrantAbility();
     void OnAbilityUnlockConfirmed(AbilityType type, WeaponTypes gun);

@@ -51,7 +51,7 @@ void RunnerLevelBehaviour::SetEndPrize() {
 
 void RunnerLevelBehaviour::OnPlayerFinished(bool success) {
     if (!_isUnderWay) return;
-    StopRunner();
+    EndRun();
     if (success && _reward) {
         GrantAbility();
     } else {

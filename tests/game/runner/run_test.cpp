@@ -1,5 +1,7 @@
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "game/combat/gun/gun_behaviour.h"
+#include "game/combat/roulette/weapon_ability_roulette_behaviour.h"
 #include "game/runner/ending/breakable_behaviour.h"
 #include "game/runner/ending/end_block_series.h"
 #include "game/runner/ending/high_score_behaviour.h"
@@ -100,6 +102,31 @@ TEST_F(RunStartTest, EveryTenthLevelIsAnnouncedAndGunsWonBeforeTheStartJoinTheRu
     Press("Continue");
     Press("Card0");
     EXPECT_EQ(Player().CloneWeapons().size(), 2u);
+}
+
+TEST_F(RunStartTest, AFrenzyEndsWithItsRun) {
+    PlayerData::SetUnlockedAbilities(EnumValues<AbilityType>());  // No end prize is left to hold up the finish.
+    PlayerData::SetUnlockedWeapons({WeaponTypes::SPAS12});
+    PlayerData::SetEquippedWeaponType(WeaponTypes::SPAS12);
+    LaunchAfter(5);
+    StartRun();
+    Press("Card0");
+    GunBehaviour& gun = *Player().CurrentWeapon();
+    const float ownRate = gun.BaseFireRate();
+    gun.AbilityRoulette()->AddAbility(AbilityType::Frenzy);
+    ASSERT_TRUE(StepUntil([&] { return gun.FireRate() > ownRate; }));
+
+    driver->PressKey(Key::V);
+    // Past the end panel and the charm that is offered after it.
+    ASSERT_TRUE(StepUntil([&] { return driver->Tap("NoThanks"), CanPress("TabArmory"); }, 30));
+    Press("TabArmory");
+    EXPECT_TRUE(Shows(fmt::format("{:g}", ownRate)));
+    EXPECT_FALSE(Shows(fmt::format("{:g}", ownRate * 1.6f)));
+
+    Press("TabGame");
+    Press("Start");
+    ASSERT_TRUE(StepUntil([] { return bool(Player().CurrentWeapon()); }));
+    EXPECT_FLOAT_EQ(Player().CurrentWeapon()->FireRate(), ownRate);
 }
 
 }  // namespace
