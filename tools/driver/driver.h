@@ -55,6 +55,8 @@ public:
 
     /// Raised after each frame.
     engine::Event<> Stepped;
+    /// Called before each frame, outside the engine's guard: what it throws ends whatever is playing, between frames.
+    std::function<void()> beforeEachFrame;
 
 private:
     struct Graphics;
