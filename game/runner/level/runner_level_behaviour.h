@@ -28,7 +28,7 @@ public:
     /// True when the player has not been shown this level's end prize before.
     bool IsShowingRewardFirstTime() const { return _isShowingRewardFirstTime; }
 
-    /// Puts the first ability that is still locked on show, leaving out the plain bullet.
+    /// Puts the first of `AbilitiesLeftToWin` on show.
     void SetEndPrize();
     /// Stops the runner, hands over the end prize if there is one, and completes the level.
     void OnPlayerFinished(bool success);

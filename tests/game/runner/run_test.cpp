@@ -90,6 +90,9 @@ TEST_F(RunStartTest, EndBlocksGrowWithTheAbilitiesWon) {
         const EndBlockSeries series = EndBlockSeries::Current();
         EXPECT_EQ((std::array{series.At(1), series.At(2), series.At(3), series.At(4)}), numbers) << unlocked;
     }
+    // Where the tuning leaves the plain bullet out, none is left to win once all the others are won.
+    PlayerData::SetUnlockedAbilities({all.begin() + 1, all.end()});
+    EXPECT_EQ(EndBlockSeries::Current().At(1), 180);
 }
 
 TEST_F(RunStartTest, EveryTenthLevelIsAnnouncedAndGunsWonBeforeTheStartJoinTheRun) {
