@@ -1,7 +1,9 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/text/text.h"
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/combat/roulette/weapon_ability_roulette_behaviour.h"
+#include "game/merge/armory/weapon_inventory_panel_controller.h"
 #include "game/runner/ending/breakable_behaviour.h"
 #include "game/runner/ending/end_block_series.h"
 #include "game/runner/ending/high_score_behaviour.h"
@@ -123,8 +125,8 @@ TEST_F(RunStartTest, AFrenzyEndsWithItsRun) {
     // Past the end panel and the charm that is offered after it.
     ASSERT_TRUE(StepUntil([&] { return driver->Tap("NoThanks"), CanPress("TabArmory"); }, 30));
     Press("TabArmory");
-    EXPECT_TRUE(Shows(fmt::format("{:g}", ownRate)));
-    EXPECT_FALSE(Shows(fmt::format("{:g}", ownRate * 1.6f)));
+    const Ref<SceneObject> shown = World::Find<WeaponInventoryPanelView>()->Object().Find("FireRate/Value");
+    EXPECT_EQ(shown->Get<Text>()->GetText(), fmt::format("{:g}", ownRate));
 
     Press("TabGame");
     Press("Start");
