@@ -68,6 +68,16 @@ TEST_F(UnlockPopupsTest, TheFinishPresentsAnAbilityAndThenAGun) {
     EXPECT_FALSE(IsFilming());
 }
 
+TEST_F(UnlockPopupsTest, AGunPopupWithoutAGunLetsItsOpenerGoOn) {
+    LaunchToLevel();
+    int calls = 0;
+    UiController::OpenWeaponUnlockPopup(WeaponTypes::None, {this, [&] { ++calls; }});
+    StepSeconds(1);
+    EXPECT_EQ(Logged("Player unlocked all weapons"), 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(World::Find<NewWeaponPopupView>());
+}
+
 TEST_F(UnlockPopupsTest, TheFinishNeverPresentsThePlainBulletThatTheTuningLeavesOut) {
     std::ofstream{DataFolder() + "/remote_config.json"} << R"({ "initial_abilities": "1,2,3,4" })";
     LaunchAfter(0);
@@ -78,16 +88,6 @@ TEST_F(UnlockPopupsTest, TheFinishNeverPresentsThePlainBulletThatTheTuningLeaves
     EXPECT_TRUE(Shows("Shotgun"));
     EXPECT_FALSE(Shows("Bullet"));
     EXPECT_THAT(PlayerData::UnlockedAbilities(), testing::Not(Contains(AbilityType::Default)));
-}
-
-TEST_F(UnlockPopupsTest, AGunPopupWithoutAGunLetsItsOpenerGoOn) {
-    LaunchToLevel();
-    int calls = 0;
-    UiController::OpenWeaponUnlockPopup(WeaponTypes::None, {this, [&] { ++calls; }});
-    StepSeconds(1);
-    EXPECT_EQ(Logged("Player unlocked all weapons"), 1);
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(World::Find<NewWeaponPopupView>());
 }
 
 TEST_F(UnlockPopupsTest, ATicketClaimsAndEquipsTheCharmThatIsDue) {
