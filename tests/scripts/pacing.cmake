@@ -1,6 +1,13 @@
-# Has the careful bot of PLAYTEST play 60 levels, which must be free of faults and keep the pacing of docs/balance.md.
-# Any change to the game deals it other luck, so the limits allow for one finish missed or two too many.
-execute_process(COMMAND ${PLAYTEST} --levels 60 OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
+# Has the careful bot of PLAYTEST play 60 levels, which must be free of faults and errors, and keep the pacing of
+# docs/balance.md. Any change to the game deals it other luck, so the limits allow for one finish missed or two too many.
+execute_process(COMMAND ${PLAYTEST} --levels 60 OUTPUT_VARIABLE output ERROR_VARIABLE log COMMAND_ERROR_IS_FATAL ANY)
+
+# Completing a quest or reaching a charm is play as usual, and no error.
+string(REGEX MATCHALL "error:[^\n]*" errors "${log}")
+if(errors)
+    list(JOIN errors "\n" errors)
+    message(FATAL_ERROR "Ordinary play logged errors:\n${errors}")
+endif()
 
 function(expect what value least most)
     if(NOT value GREATER_EQUAL least OR NOT value LESS_EQUAL most)

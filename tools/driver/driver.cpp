@@ -36,6 +36,7 @@ Vec2 Driver::At(const SceneObject& object) {
 
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        if (beforeEachFrame) beforeEachFrame();
         _world.Tick(1.0 / _frameRate);
         ++_frames;
         Stepped.Raise();

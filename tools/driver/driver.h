@@ -58,6 +58,8 @@ public:
     engine::Event<> Stepped;
     /// Raised with each picture that has been saved.
     engine::Event<const engine::Texture&> PictureSaved;
+    /// Called before each frame, outside the engine's guard: what it throws ends whatever is playing, between frames.
+    std::function<void()> beforeEachFrame;
 
 private:
     struct Graphics;

@@ -1,5 +1,8 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -36,6 +39,34 @@ void Complain(const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
 }
 
+/// The signal that asked the program to stop, or 0.
+volatile std::sig_atomic_t stopSignal = 0;
+
+/// A signal often comes twice, to the program and to its process group, and the second must not end it half-way.
+extern "C" void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+/// Thrown between two frames once a signal has asked to stop. It is no `std::exception`, so that nothing on its way
+/// takes it for a command that failed.
+struct Stopped {};
+
+/// Why `path` cannot be a script, or nothing.
+std::string RefuseScript(const std::string& path) {
+    if (path == "-") return {};
+    if (std::filesystem::is_directory(path)) return path + " is a folder, not a script";
+    if (!std::ifstream{path}) return "cannot read " + path;
+    return {};
+}
+
+std::string RefuseLevels(const std::string& text) {
+    int levels = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, levels);
+    if (error == std::errc{} && stop == end && levels > 0) return {};
+    return "\"" + text + "\" is not a number of levels: give a whole number, 1 or more";
+}
+
 void RunScript(Driver& driver, Bot& bot, const std::string& path) {
     Script script{driver, bot, std::cout};
     if (path == "-") return script.Run(std::cin);
@@ -44,13 +75,17 @@ void RunScript(Driver& driver, Bot& bot, const std::string& path) {
     script.Run(file);
 }
 
-/// Whether all went well. Once the game has started, the report is printed whatever happens.
-bool Play(const Options& options) {
+/// The exit status: 0 when all went well, 128 and the signal's number when one stopped it. Once the game has started,
+/// the report is printed whatever happens.
+int Play(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     std::optional<TemporaryFolder> freshSave;
     World world{{.seed = options.seed}};
     Screen::SetSize(ParseScreenSize(options.size));
     Driver driver{world, options.frameRate};
+    driver.beforeEachFrame = [] {
+        if (stopSignal) throw Stopped{};
+    };
     std::optional<ScreenAlbum> album;
     if (!options.shotsFolder.empty()) album.emplace(driver, options.shotsFolder);
     game::PrepareWorld(options.dataFolder.empty() ? freshSave.emplace().Path() : options.dataFolder);
@@ -69,6 +104,7 @@ bool Play(const Options& options) {
     } catch (const std::exception& error) {
         Complain(error);
         completed = false;
+    } catch (const Stopped&) {
     }
     world.SetPaused(true);  // As closing the window does, which saves the game.
 
@@ -78,7 +114,8 @@ bool Play(const Options& options) {
     report.gameSeconds = Time::Now();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << report.ToJson() << std::endl;
-    return completed && Faults().empty();
+    if (stopSignal) return 128 + stopSignal;
+    return completed && Faults().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -94,16 +131,19 @@ int main(int argc, char** argv) {
     app.add_option("--fps", options.frameRate, "Frames in a simulated second")->check(CLI::Range(10, 1000));
     app.add_option("--shots", options.shotsFolder, "Folder for a picture of each new screen and a few of each run");
     CLI::App* task = app.add_option_group("What to play")->require_option(1);
-    task->add_option("--script", options.script, "File of commands; - is standard input");
-    CLI::Option* levels =
-        task->add_option("--levels", options.levels, "Levels for the bot to play")->check(CLI::PositiveNumber);
+    task->add_option("--script", options.script, "File of commands; - is standard input")
+        ->check(CLI::Validator{playtest::RefuseScript, "FILE"});
+    CLI::Option* levels = task->add_option("--levels", options.levels, "Levels for the bot to play")
+                              ->check(CLI::Validator{playtest::RefuseLevels, "COUNT"});
     app.add_option("--policy", options.policy, "How the bot plays")
         ->check(CLI::IsMember({"careful", "thrifty", "random"}))
         ->needs(levels);
     CLI11_PARSE(app, argc, argv);
 
+    // As closing the window: the game pauses, which saves it, and the report is printed.
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, playtest::OnStopSignal);
     try {
-        return playtest::Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return playtest::Play(options);
     } catch (const std::exception& error) {
         playtest::Complain(error);
         return EXIT_FAILURE;

@@ -123,7 +123,7 @@ Routine PlayerRangedWeaponBehaviour::HoldBeam() {
     }
     // Otherwise it has destroyed itself, as it does when an ability choice opens.
     if (_continuousProjectile) {
-        Log::Error("Continuous ability changed, destroying: {}", _continuousProjectile->Object().Name());
+        Log::Info("Continuous ability changed, destroying: {}", _continuousProjectile->Object().Name());
         DestroyBeam(_continuousProjectile);
     }
 }

@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr float FireRatePeriod = 10;
 constexpr float LeastFireRate = 1;
 constexpr float MuzzleScale = 0.25f;
 constexpr float GrowTime = 0.1f;
@@ -28,12 +27,12 @@ const SceneObject& TakeTurn(const std::vector<Ref<SceneObject>>& muzzles, std::s
     return *muzzles[std::exchange(index, (index + 1) % muzzles.size())];
 }
 
-float FiringInterval(float fireRate) {
-    return FireRatePeriod / std::max(LeastFireRate, fireRate);
+float FiringInterval(float fireRate, float period) {
+    return period / std::max(LeastFireRate, fireRate);
 }
 
-engine::Wait Cadence::NextShot(float fireRate) {
-    _due = std::max(_due, Time::Now() - Time::Delta()) + FiringInterval(fireRate);
+engine::Wait Cadence::After(float interval) {
+    _due = std::max(_due, Time::Now() - Time::Delta()) + interval;
     return Seconds(float(_due - Time::Now()));
 }
 

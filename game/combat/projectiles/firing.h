@@ -32,14 +32,21 @@ std::string WeaponLevelText(WeaponTypes type);
 /// The muzzle at `index`, which then moves on to the next, round and round.
 const SceneObject& TakeTurn(const std::vector<Ref<SceneObject>>& muzzles, std::size_t& index);
 
-/// Seconds between two shots at `fireRate` shots in ten seconds. A rate under 1 counts as 1.
-float FiringInterval(float fireRate);
+/// Guns and enemies count their shots in ten seconds, pets their volleys in one.
+constexpr float GunRatePeriod = 10;
+constexpr float PetRatePeriod = 1;
+
+/// Seconds between two shots at `fireRate` shots in `period` seconds. A rate under 1 counts as 1.
+float FiringInterval(float fireRate, float period = GunRatePeriod);
 
 /// Spaces a series of shots. Each comes with the first frame after it is due, and the wait for the next is shorter by
 /// as much, so that a weapon fires equally often at any frame rate.
 class Cadence {
 public:
-    engine::Wait NextShot(float fireRate);
+    /// Until the next shot at `fireRate` shots in ten seconds is due.
+    engine::Wait NextShot(float fireRate) { return After(FiringInterval(fireRate)); }
+    /// Until `interval` seconds after the last shot was due.
+    engine::Wait After(float interval);
 
 private:
     double _due = Time::Now();

@@ -59,7 +59,7 @@ Asset<CharmData> CharmController::GetNextCharmToUnlock() const {
     for (const auto& charm : SortedBy(&CharmData::RequredLevelToUnlock)) {
         if (charm->RequredLevelToUnlock > completed && !IsUnlocked(charm->CharmId)) return charm;
     }
-    Log::Error("Cannot find next charm to unlock");
+    Log::Info("Cannot find next charm to unlock");
     return {};
 }
 

@@ -92,7 +92,7 @@ Reward LoginBonusController::GetReward(int day) {
 std::optional<Reward> LoginBonusController::GetCalendarReward(int day) {
     const Asset<LoginCalendar> tables = Tables();
     if (tables->calendarRewards.contains(day)) return tables->calendarRewards.at(day);
-    Log::Error("Could not find calendar reward");
+    Log::Info("Could not find calendar reward");
     return std::nullopt;
 }
 

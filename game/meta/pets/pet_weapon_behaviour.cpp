@@ -44,17 +44,16 @@ void PetWeaponBehaviour::ToggleFire(bool on) {
 }
 
 Routine PetWeaponBehaviour::KeepFiring() {
-    while (true) {
+    for (Cadence cadence;;) {
         for (const Ref<ProjectileBehaviour>& bullet : SpawnBullets()) {
             bullet->Object().SetLocalScale(BulletScale);
             Fire(*bullet);
         }
-        const float interval = 1 / _fireRate;
-        if (useReload && --_currentMagazine <= 0) {
-            co_await Seconds(reloadDuration - interval);
-            _currentMagazine = magazineCapacity;
-        }
-        co_await Seconds(interval);
+        const float interval = FiringInterval(_fireRate, PetRatePeriod);
+        // The reload takes the place of the usual gap after the magazine's last volley.
+        const bool reloads = useReload && --_currentMagazine <= 0;
+        co_await cadence.After(reloads ? std::max(reloadDuration, interval) : interval);
+        if (reloads) _currentMagazine = magazineCapacity;
     }
 }
 

@@ -20,7 +20,8 @@ public:
 
     /// Takes over the pet's stats and fills the magazine.
     void Initialize(const PetData& petData);
-    /// The first volley leaves at once. Switching it on while it fires changes nothing.
+    /// The first volley leaves at once, and the others as often at any frame rate. Switching it on while it fires
+    /// changes nothing.
     void ToggleFire(bool on);
     /// The bullets of one volley, side by side at the tip and not yet launched. They go with the level.
     std::vector<Ref<ProjectileBehaviour>> SpawnBullets() const;
@@ -43,7 +44,7 @@ private:
 
     int _currentMagazine = 0;
     int _damage = 0;
-    float _fireRate = 1;  ///< Volleys a second.
+    float _fireRate = 1;  ///< Volleys a second; under 1 counts as 1, as it does for the guns.
     float _range = 0;
     RoutineHandle _firingRoutine;
 };

@@ -39,7 +39,7 @@ void CharmFillElement::OnEnable() {
         percentageText->SetText(fmt::format("{}%", TruncateToInt(progress * 100)));
     };
     tween::Value(this, currentProgress, target, FillTime, show).OnComplete(this, [target] {
-        if (target == 1) Log::Error("Next charm unlocked");
+        if (target == 1) Log::Info("Next charm unlocked");
     });
     currentProgress = target == 1 ? 0 : target;
 }

@@ -188,7 +188,7 @@ void MissionController::Advance(MissionType kind, float amount) {
     state->progression = std::clamp(state->progression + amount, 0.f, float(mission->ProgressGoal));
     if (!state->IsFinished(*mission) || kind == MissionType::Login) return;
 
-    Log::Error("Mission complete: {}", EnumName(kind));
+    Log::Info("Mission complete: {}", EnumName(kind));
     MissionCompleted.Raise(*mission);
     notification->Play(kind);
     AnalController::ReportQuestComplete(CurrentGroupMissionIndex(), EnumName(kind));

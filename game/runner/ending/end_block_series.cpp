@@ -1,6 +1,6 @@
 #include "game/runner/ending/end_block_series.h"
 
-#include "game/shell/state/asset_controller.h"
+#include "game/runner/level/end_prize.h"
 #include "game/shell/state/game_config.h"
 #include "game/shell/state/player_data.h"
 
@@ -15,8 +15,7 @@ EndBlockSeries EndBlockSeries::Current() {
                 double(GameConfig::EndBlockTutorialIntervalIncrease())};
     }
 
-    const bool guardsLastAbility = unlocked == int(AssetController::Instance()->abilities.size()) - 1 &&
-                                   !GameConfig::ShouldAbleToUnlockLastAbility();
+    const bool guardsLastAbility = AbilitiesLeftToWin().size() == 1 && !GameConfig::ShouldAbleToUnlockLastAbility();
     const double difficulty = double(won) * (guardsLastAbility ? GameConfig::EndBlockLastDifficultyFactor() : 1);
     return {
         GameConfig::EndBlockInitialNumberBaseValue() + difficulty * GameConfig::EndBlockInitialNumberMultiplierValue(),

@@ -205,6 +205,12 @@ void RunnerLevelBehaviour::StopRunner() {
     player->ToggleShooting(false);
 }
 
+void RunnerLevelBehaviour::EndRun() {
+    StopRunner();
+    // A frenzy lasts as long as its run: the popups, the armory and the next run show the guns' own rates.
+    RunnerConfig::FireRateMultiplier() = 1;
+}
+
 void RunnerLevelBehaviour::CompleteLevel(bool isSuccess, LevelCompletionTypes type, Action callback) {
     if (IsCompleted() || _isFeverOfferOpen) return;
     _money.Report();
@@ -215,7 +221,7 @@ void RunnerLevelBehaviour::CompleteLevel(bool isSuccess, LevelCompletionTypes ty
 
 void RunnerLevelBehaviour::Complete(bool isSuccess, LevelCompletionTypes type, Action callback, float delayTime) {
     if (IsCompleted()) return;
-    StopRunner();
+    EndRun();
     if (!isSuccess) {
         player->DropWeapons();
         CameraController::Instance()->ChangeCamera(CameraType::FailCamera, player->Object(), {});

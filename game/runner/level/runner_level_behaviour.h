@@ -31,7 +31,7 @@ public:
     /// True when the player has not been shown this level's end prize before.
     bool IsShowingRewardFirstTime() const { return _isShowingRewardFirstTime; }
 
-    /// Puts the first ability that is still locked on show.
+    /// Puts the first of `AbilitiesLeftToWin` on show.
     void SetEndPrize();
     /// Stops the runner, hands over the end prize if there is one, and completes the level.
     void OnPlayerFinished(bool success);
@@ -56,6 +56,8 @@ private:
     Routine LingerOnEndPrize();
     void StartRunning();
     void StopRunner();
+    /// Stops the runner for good, and ends what the run's abilities have given.
+    void EndRun();
 
     void GrantAbility();
     void OnAbilityUnlockConfirmed(AbilityType type, WeaponTypes gun);

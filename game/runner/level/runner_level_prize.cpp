@@ -4,6 +4,7 @@
 #include "game/combat/cards/ability_selection_view_element.h"
 #include "game/combat/cards/ability_unlock_popup_view_controller.h"
 #include "game/monetisation/analytics/anal_controller.h"
+#include "game/runner/level/end_prize.h"
 #include "game/runner/level/runner_level_behaviour.h"
 #include "game/shell/hud/ui_controller.h"
 #include "game/shell/state/asset_controller.h"
@@ -12,16 +13,6 @@
 namespace game {
 
 namespace {
-
-Asset<WeaponAbilityData> FirstLockedAbility() {
-    const AssetController& assets = *AssetController::Instance();
-    const std::vector<AbilityType> unlocked = PlayerData::UnlockedAbilities();
-    for (const auto& [type, entry] : assets.abilities) {
-        const Asset<WeaponAbilityData> data = assets.GetWeaponAbilityData(type);
-        if (data && std::find(unlocked.begin(), unlocked.end(), type) == unlocked.end()) return data;
-    }
-    return {};
-}
 
 template <class T>
 std::vector<T> With(std::vector<T> list, T item) {
@@ -40,16 +31,30 @@ WeaponTypes UnlockNextGun() {
 
 }  // namespace
 
+std::vector<Asset<WeaponAbilityData>> AbilitiesLeftToWin() {
+    const AssetController& assets = *AssetController::Instance();
+    const std::vector<AbilityType> unlocked = PlayerData::UnlockedAbilities();
+    std::vector<Asset<WeaponAbilityData>> left;
+    for (const auto& [type, entry] : assets.abilities) {
+        // Also where the tuning leaves it out of the abilities a player starts with.
+        if (type == AbilityType::Default) continue;
+        const Asset<WeaponAbilityData> data = assets.GetWeaponAbilityData(type);
+        if (data && std::find(unlocked.begin(), unlocked.end(), type) == unlocked.end()) left.push_back(data);
+    }
+    return left;
+}
+
 void RunnerLevelBehaviour::SetEndPrize() {
-    _reward = FirstLockedAbility();
-    if (!_reward || _reward->type == AbilityType::Default) return endPrizeParent->SetActive(false);
+    const auto left = AbilitiesLeftToWin();
+    _reward = left.empty() ? Asset<WeaponAbilityData>{} : left.front();
+    if (!_reward) return endPrizeParent->SetActive(false);
     abilityCardPrize->Init(0, _reward, false, false);
     _isShowingRewardFirstTime = _reward->type != PlayerData::LastShowedRewardAbilityType();
 }
 
 void RunnerLevelBehaviour::OnPlayerFinished(bool success) {
     if (!_isUnderWay) return;
-    StopRunner();
+    EndRun();
     if (success && _reward) {
         GrantAbility();
     } else {

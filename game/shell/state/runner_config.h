@@ -21,7 +21,7 @@ public:
     static float& GateBonusPower();
     static float& GateBonusFireRate();
     static float& GateBonusRange();
-    /// Set by the gun whenever an ability activates; `Clear` leaves it alone.
+    /// Set by the gun whenever an ability activates, and back to 1 when the run ends; `Clear` leaves it alone.
     static float& FireRateMultiplier();
     /// Empties the gate bonuses and the bonus years, for the next run.
     static void Clear();

@@ -44,7 +44,7 @@ void NewWeaponPopupController::Describe(Type<NewWeaponPopupController>& type) {
 
 void NewWeaponPopupController::Open() {
     if (AssetController::Instance()->GetWeaponPrefab(WeaponToUnlock)) return UiController::Open();
-    Log::Error("Player unlocked all weapons");
+    Log::Info("Player unlocked all weapons");
     Close();
 }
 

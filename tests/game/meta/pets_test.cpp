@@ -1,7 +1,10 @@
+#include <optional>
+
 #include "game/combat/projectiles/projectile_behaviour.h"
 #include "game/meta/pets/collectable_pet_behaviour.h"
 #include "game/meta/pets/pet_behaviour.h"
 #include "game/meta/pets/pet_controller.h"
+#include "game/meta/pets/pet_data.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/state/player_data.h"
 #include "tests/support/game_shell_fixture.h"
@@ -21,6 +24,34 @@ protected:
     static PetController& Pets() { return *PetController::Instance(); }
     static std::vector<Ref<ProjectileBehaviour>> Bullets() {
         return SceneController::LevelRoot()->GetAllInChildren<ProjectileBehaviour>();
+    }
+
+    /// When a pet's `volley`th volley leaves, in seconds from its first, at `frameRate` frames a second; -1 if not in a
+    /// minute. A `fireRate` stands in for the catalogue's.
+    double TimeOfVolley(PetType type, int volley, int frameRate, std::optional<int> fireRate) {
+        driver = std::make_unique<playtest::Driver>(*world, frameRate);
+        const Ref<PetBehaviour> pet = Pets().GetPet(type);
+        if (fireRate) {
+            PetData data = *Pets().GetPetData(type);
+            data.FireRate = *fireRate;
+            pet->ToggleFire(false);
+            pet->Initialize(data);
+            pet->ToggleFire(true);
+        }
+        const auto newest = [] {
+            std::uint64_t id = 0;
+            for (const Ref<ProjectileBehaviour>& bullet : Bullets()) id = std::max(id, bullet->Object().Id());
+            return id;
+        };
+        int volleys = 1;
+        for (auto last = newest(); volleys < volley && driver->Seconds() < 60; last = newest()) {
+            Step();
+            if (newest() > last) ++volleys;
+        }
+        const double time = volleys == volley ? driver->Seconds() : -1;
+        pet->Object().Destroy();
+        Step();
+        return time;
     }
 };
 
@@ -81,6 +112,28 @@ TEST_F(PetsTest, VolleysLeaveInRowsAndPauseForTheReload) {
     const auto last = Bullets().back()->Object().Id();
     EXPECT_FALSE(StepUntil([&] { return !Bullets().empty() && Bullets().back()->Object().Id() > last; }, 6));
     EXPECT_EQ(pet->Object().LocalPosition(), place);
+}
+
+TEST_F(PetsTest, VolleysKeepTheirPaceAtAnyFrameRateAndComeAtLeastOnceASecond) {
+    struct Case {
+        PetType type;
+        std::optional<int> fireRate;
+        int volley;
+        double time;
+    };
+    const Case cases[] = {
+        {PetType::Plane1, {}, 33, 16},       // Twice a second.
+        {PetType::Helicopter1, {}, 37, 16},  // Six volleys a third of a second apart, then a second to reload.
+        {PetType::Drone1, 4, 21, 5},         // Every seven and a half frames at 30 frames a second.
+        {PetType::Drone1, 0, 6, 5},         {PetType::Drone1, -4, 6, 5},
+    };
+    for (const int frameRate : {30, 60, 144}) {
+        for (const auto& [type, fireRate, volley, time] : cases) {
+            SCOPED_TRACE(
+                fmt::format("{} {} at {} frames a second", EnumName(type), fireRate ? *fireRate : 0, frameRate));
+            EXPECT_NEAR(TimeOfVolley(type, volley, frameRate, fireRate), time, 1.01 / frameRate);
+        }
+    }
 }
 
 TEST_F(PetsTest, APickupShowsAnIdlePetAndIsTakenOnceByTheRunner) {

@@ -1,7 +1,11 @@
 #include "engine/camera/virtual_camera.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text/text.h"
 #include "game/combat/gun/gun_behaviour.h"
+#include "game/combat/roulette/weapon_ability_roulette_behaviour.h"
+#include "game/merge/armory/weapon_inventory_panel_controller.h"
 #include "game/runner/ending/breakable_behaviour.h"
 #include "game/runner/ending/end_block_series.h"
 #include "game/runner/ending/high_score_behaviour.h"
@@ -92,6 +96,9 @@ TEST_F(RunStartTest, EndBlocksGrowWithTheAbilitiesWon) {
         const EndBlockSeries series = EndBlockSeries::Current();
         EXPECT_EQ((std::array{series.At(1), series.At(2), series.At(3), series.At(4)}), numbers) << unlocked;
     }
+    // Where the tuning leaves the plain bullet out, none is left to win once all the others are won.
+    PlayerData::SetUnlockedAbilities({all.begin() + 1, all.end()});
+    EXPECT_EQ(EndBlockSeries::Current().At(1), 180);
 }
 
 TEST_F(RunStartTest, TheEndPrizeTourFliesClearOfTheEndBlocks) {
@@ -133,6 +140,31 @@ TEST_F(RunStartTest, EveryTenthLevelIsAnnouncedAndGunsWonBeforeTheStartJoinTheRu
     Press("Continue");
     Press("Card0");
     EXPECT_EQ(Player().CloneWeapons().size(), 2u);
+}
+
+TEST_F(RunStartTest, AFrenzyEndsWithItsRun) {
+    PlayerData::SetUnlockedAbilities(EnumValues<AbilityType>());  // No end prize is left to hold up the finish.
+    PlayerData::SetUnlockedWeapons({WeaponTypes::SPAS12});
+    PlayerData::SetEquippedWeaponType(WeaponTypes::SPAS12);
+    LaunchAfter(5);
+    StartRun();
+    Press("Card0");
+    GunBehaviour& gun = *Player().CurrentWeapon();
+    const float ownRate = gun.BaseFireRate();
+    gun.AbilityRoulette()->AddAbility(AbilityType::Frenzy);
+    ASSERT_TRUE(StepUntil([&] { return gun.FireRate() > ownRate; }));
+
+    driver->PressKey(Key::V);
+    // Past the end panel and the charm that is offered after it.
+    ASSERT_TRUE(StepUntil([&] { return driver->Tap("NoThanks"), CanPress("TabArmory"); }, 30));
+    Press("TabArmory");
+    const Ref<SceneObject> shown = World::Find<WeaponInventoryPanelView>()->Object().Find("FireRate/Value");
+    EXPECT_EQ(shown->Get<Text>()->GetText(), fmt::format("{:g}", ownRate));
+
+    Press("TabGame");
+    Press("Start");
+    ASSERT_TRUE(StepUntil([] { return bool(Player().CurrentWeapon()); }));
+    EXPECT_FLOAT_EQ(Player().CurrentWeapon()->FireRate(), ownRate);
 }
 
 }  // namespace

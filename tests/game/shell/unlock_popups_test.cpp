@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/combat/gun/gun_behaviour.h"
@@ -101,6 +103,18 @@ TEST_F(UnlockPopupsTest, AGunPopupWithoutAGunLetsItsOpenerGoOn) {
     EXPECT_EQ(Logged("Player unlocked all weapons"), 1);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(World::Find<NewWeaponPopupView>());
+}
+
+TEST_F(UnlockPopupsTest, TheFinishNeverPresentsThePlainBulletThatTheTuningLeavesOut) {
+    std::ofstream{DataFolder() + "/remote_config.json"} << R"({ "initial_abilities": "1,2,3,4" })";
+    LaunchAfter(0);
+    StartRun();
+    const Ref<RunnerLevelBehaviour> level = World::Find<RunnerLevelBehaviour>();
+    Player().Object().SetPosition(level->Object().Find("PrizePlatform")->Position());
+    ASSERT_TRUE(StepUntil([] { return CanPress("Claim"); }));
+    EXPECT_TRUE(Shows("Shotgun"));
+    EXPECT_FALSE(Shows("Bullet"));
+    EXPECT_THAT(PlayerData::UnlockedAbilities(), testing::Not(Contains(AbilityType::Default)));
 }
 
 TEST_F(UnlockPopupsTest, ATicketClaimsAndEquipsTheCharmThatIsDue) {

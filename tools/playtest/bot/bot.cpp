@@ -24,7 +24,6 @@ namespace {
 // In seconds.
 constexpr double StallTime = 600;
 constexpr double RandomTime = 120;  // Then careful play takes the level over, which shows that no screen is a dead end.
-constexpr double ShoppingTime = 180;  // Even a player who can afford everything starts the run in the end.
 constexpr double PopupsTime = 20;
 constexpr double ReactionTime = 0.4;
 constexpr double ReadingTime = 1;
@@ -104,7 +103,7 @@ void Bot::ActCarefully(bool merges) {
 
 void Bot::PrepareRun(const ScreenContents& screen, bool merges) {
     if (_driver.Seconds() > _shoppingEnds && _driver.Tap("Start")) return;
-    if (_shopping.ClaimSomething(screen) || _errands.Run(screen) || _shopping.BuyUpgrade(screen)) return;
+    if (_shopping.ClaimSomething(screen) || _errands.Run(screen, _shoppingEnds) || _shopping.BuyUpgrade(screen)) return;
     const bool isBeingTaught = !MergeTutorial::MergeTutorialCompleted();  // Until then, nothing else is for sale.
     if (!(merges || isBeingTaught) || !_shopping.WorkOnPieces(screen)) _driver.Tap("Start");
 }

@@ -19,6 +19,9 @@ ENGINE_ENUM(Policy, careful, thrifty, random);
 /// Plays the game by pointer input. It may look at anything, but changes nothing by any other way.
 class Bot {
 public:
+    /// Seconds after which careful play between two runs gives up what it has left to buy, and starts the run.
+    static constexpr double ShoppingTime = 180;
+
     Bot(Driver& driver, const Scorecard& scorecard, std::uint64_t seed);
 
     /// Plays until that many more levels have ended and the next one stands ready. Throws when careful play stalls.

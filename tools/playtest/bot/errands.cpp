@@ -44,14 +44,14 @@ bool IsWorthUpgrading(AbilityType type) {
 
 }  // namespace
 
-bool Errands::Run(const ScreenContents& screen) {
+bool Errands::Run(const ScreenContents& screen, double deadline) {
     const int level = PlayerData::CompletedLevelCount();
     if (!screen.FindPressable("TabShop") || std::exchange(_doneAfterLevel, level) == level) return false;
     ClaimDailyReward();
     EquipGun();
     ImproveCharm();
     ImprovePet();
-    UpgradeAbilities();
+    UpgradeAbilities(deadline);
     return true;
 }
 
@@ -93,7 +93,7 @@ void Errands::ImprovePet() {
     if (best != PlayerData::EquippedPetId()) Take("Pets", ItemType::Pet, best);
 }
 
-void Errands::UpgradeAbilities() {
+void Errands::UpgradeAbilities(double deadline) {
     const auto anyLeft = [abilities = PlayerData::UnlockedAbilities()] {
         return std::any_of(abilities.begin(), abilities.end(), IsWorthUpgrading);
     };
@@ -103,7 +103,8 @@ void Errands::UpgradeAbilities() {
     };
     if (!anyLeft()) return;
     Visit("TabCards", [&] {
-        for (int swipes = 0; anyLeft() && swipes < LongestScroll;) {
+        // Beside a dear enough piece, upgrade after upgrade is worth its price.
+        for (int swipes = 0; anyLeft() && swipes < LongestScroll && _driver.Seconds() < deadline;) {
             if (TapFirst(isGoodUpgrade)) continue;
             ScrollDown();
             ++swipes;

@@ -18,8 +18,9 @@ class Errands {
 public:
     explicit Errands(Driver& driver) : _driver(driver) {}
 
-    /// Goes round the tabs that have something to offer, once between two runs. False when it is not the time.
-    bool Run(const engine::ScreenContents& screen);
+    /// Goes round the tabs that have something to offer, once between two runs, and no longer than until `deadline`
+    /// (the driver's seconds). False when it is not the time.
+    bool Run(const engine::ScreenContents& screen, double deadline);
 
 private:
     using Match = std::function<bool(const engine::SceneObject&)>;
@@ -28,7 +29,7 @@ private:
     void EquipGun();
     void ImproveCharm();
     void ImprovePet();
-    void UpgradeAbilities();
+    void UpgradeAbilities(double deadline);
 
     /// Selects an item of the collection, which equips it, and buys it if it is not owned.
     void Take(std::string_view kind, game::ItemType type, int id);

@@ -24,7 +24,7 @@ void MissionNotificationElement::Describe(Type<MissionNotificationElement>& type
 
 void MissionNotificationElement::Play(MissionType kind) {
     if (!MissionController::AreQuestsShown()) return;
-    if (std::exchange(_busy, true)) return Log::Error("Cannot play notification, another one in progress.");
+    if (std::exchange(_busy, true)) return Log::Info("Cannot play notification, another one in progress.");
 
     notificationDescriptionText->SetText(MissionController::Instance()->GetMission(kind)->DisplayName);
     StartRoutine(Announce());

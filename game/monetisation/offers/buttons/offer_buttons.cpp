@@ -82,7 +82,7 @@ void PetOfferButtonElement::Open() {
 }
 
 void PetOfferButtonElement::OnRewardedResolved(bool isSuccess) {
-    if (!isSuccess) return Log::Error("Pet offer button: Reward failed");
+    if (!isSuccess) return Log::Info("Pet offer button: Reward failed");
     PetController::Instance()->UnlockNextPet();
     Close();
     OfferButtonPetActivated.Raise();

@@ -97,7 +97,7 @@ void PetOfferPopupView::Open() {
         icon->SetSprite(pet->PetIcon);
         return BoostOfferView::Open();
     }
-    Log::Error("Opened pet offer popup {}", pet ? "with an already unlocked pet" : "without a pet to unlock");
+    Log::Info("Opened pet offer popup {}", pet ? "with an already unlocked pet" : "without a pet to unlock");
     // Unseen and unheard, but it must have been open for its opener to learn that it has closed.
     SetOpened(true);
     Object().SetActive(false);
