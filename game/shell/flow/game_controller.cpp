@@ -131,7 +131,7 @@ Routine GameController::Initialize() {
 void GameController::LoadFirstLevel() {
     // Only in a damaged save do the two differ. The first level's screen has no grid for the later features to use.
     if (!PlayerData::FirstLevelPlayed() && PlayerData::CompletedLevelCount() > 0) PlayerData::SetFirstLevelPlayed(true);
-    // What the last session ended without paying, when it was quit or stopped on the end panel.
+    // What the end panel left unpaid when the game was last quit or stopped there.
     LevelPay::Pay();
     LoadGame(true);
     RemoveInventoryModule();
