@@ -1,0 +1,62 @@
+#include "engine/render/camera.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen_contents.h"
+#include "game/merge/grid/board_framing.h"
+#include "game/merge/grid/merge_area_controller.h"
+#include "tests/support/game_merge_fixture.h"
+
+namespace game {
+namespace {
+
+/// Canvas units that the board keeps from the sides of the screen.
+constexpr float BoardMargin = 8;
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+/// From 9:21 to 3:4, and a little narrower.
+class MergeScreen : public MergeTest, public testing::WithParamInterface<Vec2> {
+protected:
+    void SetUp() override {
+        Screen::SetSize(GetParam());
+        SkipLevels(8);  // The no-ads button shows from then on.
+    }
+
+    /// In screen pixels.
+    static Rect BoardRect() {
+        Rect seen{Vec2{HUGE_VALF}, Vec2{-HUGE_VALF}};
+        for (const Vec3& corner : MergeAreaController::Instance()->Object().Get<BoardFraming>()->Corners()) {
+            const Vec2 point{Camera::Main()->WorldToScreenPoint(corner)};
+            seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+        }
+        return seen;
+    }
+};
+
+TEST_P(MergeScreen, TheWholeBoardShowsClearOfEveryButton) {
+    LaunchToMerge();
+    const ScreenContents screen = ScreenContents::Read();
+    ASSERT_TRUE(screen.FindPressable("PurchaseNoAds"));
+
+    const Rect board = BoardRect();
+    const Rect inside = Rect{{0, 0}, Screen::Size()}.Inset(BoardMargin * Canvas::ScaleFactor());
+    EXPECT_TRUE(inside.Contains(board.min) && inside.Contains(board.max)) << Describe(board);
+    for (const auto& pressable : screen.pressables) {
+        if (pressable.name == "Surface") continue;  // The steering surface covers the screen.
+        EXPECT_FALSE(Overlap(board, pressable.rect))
+            << pressable.name << " at " << Describe(pressable.rect) << " covers the board at " << Describe(board);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MergeScreen,
+                         testing::Values(Vec2{540, 1260}, Vec2{400, 1000}, Vec2{540, 960}, Vec2{600, 1000},
+                                         Vec2{768, 1024}));
+
+}  // namespace
+}  // namespace game
