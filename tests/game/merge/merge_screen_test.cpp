@@ -1,9 +1,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/screen_contents.h"
 #include "game/merge/grid/board_framing.h"
 #include "game/merge/grid/merge_area_controller.h"
+#include "game/meta/leaderboard/leaderboard_screen.h"
+#include "game/meta/progress/level_progress_indicator_view.h"
+#include "game/meta/quests/screens/daily_quests_button_controller.h"
+#include "game/shell/hud/hud_buttons.h"
+#include "game/shell/hud/indicators.h"
 #include "tests/support/game_merge_fixture.h"
 
 namespace game {
@@ -11,6 +17,8 @@ namespace {
 
 /// Canvas units that the board keeps from the sides of the screen.
 constexpr float BoardMargin = 8;
+/// Canvas units between two items of the top bar.
+constexpr float ItemGap = 6;
 
 std::string Describe(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
@@ -18,6 +26,12 @@ std::string Describe(const Rect& rect) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
+}
+
+/// On the screen, in pixels.
+template <class T>
+Rect RectOf() {
+    return RectTransform::WorldRectOf(World::Find<T>()->Object());
 }
 
 /// From 9:21 to 3:4, and a little narrower.
@@ -51,6 +65,30 @@ TEST_P(MergeScreen, TheWholeBoardShowsClearOfEveryButton) {
         if (pressable.name == "Surface") continue;  // The steering surface covers the screen.
         EXPECT_FALSE(Overlap(board, pressable.rect))
             << pressable.name << " at " << Describe(pressable.rect) << " covers the board at " << Describe(board);
+    }
+}
+
+TEST_P(MergeScreen, TheTopBarsItemsKeepApart) {
+    LaunchToMerge();
+    const ScreenContents screen = ScreenContents::Read();
+    const auto level = std::find_if(screen.texts.begin(), screen.texts.end(),
+                                    [](const ScreenContents::Label& label) { return label.text == "Lv. 8"; });
+    ASSERT_NE(level, screen.texts.end());
+
+    const std::pair<const char*, Rect> items[] = {
+        {"tickets", RectOf<SkipAdsIndicatorController>()},      {"level", level->rect},
+        {"money", RectOf<MoneyIndicatorController>()},          {"settings", RectOf<SettingsButtonController>()},
+        {"quests", RectOf<DailyQuestsButtonController>()},      {"progress", RectOf<LevelProgressIndicatorView>()},
+        {"leaderboard", RectOf<LeaderboardButtonController>()},
+    };
+    const float gap = ItemGap * Canvas::ScaleFactor();
+    for (const auto& [name, rect] : items) {
+        for (const auto& [other, otherRect] : items) {
+            if (name < other) {
+                EXPECT_FALSE(Overlap(rect.Inset(-gap / 2), otherRect.Inset(-gap / 2)))
+                    << name << " at " << Describe(rect) << " and " << other << " at " << Describe(otherRect);
+            }
+        }
     }
 }
 
