@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/screen_contents.h"
+#include "framework/saved/saved.h"
 #include "game/merge/grid/board_framing.h"
 #include "game/merge/grid/merge_area_controller.h"
 #include "game/meta/leaderboard/leaderboard_screen.h"
@@ -10,6 +11,7 @@
 #include "game/meta/quests/screens/daily_quests_button_controller.h"
 #include "game/shell/hud/hud_buttons.h"
 #include "game/shell/hud/indicators.h"
+#include "game/shell/state/player_data.h"
 #include "tests/support/game_merge_fixture.h"
 
 namespace game {
@@ -26,6 +28,32 @@ std::string Describe(const Rect& rect) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
+}
+
+using Quad = std::array<Vec2, 4>;
+
+/// The corners of an object's rectangle on the screen, in order around it, however it is turned.
+Quad CornersOf(const SceneObject& object) {
+    const Rect local = RectTransform::Of(object);
+    Quad corners{local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
+    for (Vec2& corner : corners) corner = Vec2{object.Matrix() * Vec4{corner, 0, 1}};
+    return corners;
+}
+
+/// Whether they overlap, by looking for a line that parts them across the sides of either.
+bool Overlap(const Quad& turned, const Rect& rect) {
+    const Quad box{rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    const auto parts = [&](Vec2 axis) {
+        const auto span = [axis](const Quad& quad) {
+            const auto [low, high] = std::minmax(
+                {glm::dot(quad[0], axis), glm::dot(quad[1], axis), glm::dot(quad[2], axis), glm::dot(quad[3], axis)});
+            return std::pair{low, high};
+        };
+        const auto [a0, a1] = span(turned);
+        const auto [b0, b1] = span(box);
+        return a1 < b0 || b1 < a0;
+    };
+    return !parts({1, 0}) && !parts({0, 1}) && !parts(turned[1] - turned[0]) && !parts(turned[3] - turned[0]);
 }
 
 /// On the screen, in pixels.
@@ -87,6 +115,28 @@ TEST_P(MergeScreen, TheTopBarsItemsKeepApart) {
             if (name < other) {
                 EXPECT_FALSE(Overlap(rect.Inset(-gap / 2), otherRect.Inset(-gap / 2)))
                     << name << " at " << Describe(rect) << " and " << other << " at " << Describe(otherRect);
+            }
+        }
+    }
+}
+
+TEST_P(MergeScreen, TheIdleHandPointsAtTheNewPieceWithoutHidingIt) {
+    Saved::Write("QuestTutorialCompleted", true);
+    PlayerData::SetPlayerMoney(100'000);
+    PlayerData::SetPurchasedMergeItemCount(70);  // A long price.
+    LaunchToMerge({});
+    const auto hand = MergeAreaController::Instance()->Object().Find("IdleHand");
+    ASSERT_TRUE(StepUntil([&] { return hand->IsActive(); }));
+
+    const ScreenContents screen = ScreenContents::Read();
+    const ScreenContents::Pressable& button = *screen.FindPressable("BuyPiece");
+    EXPECT_TRUE(button.rect.Contains(Vec2{hand->Position()}));
+    const auto picture = hand->Find("Motion/Picture");
+    for (int frame = 0; frame < 90; ++frame, Step()) {
+        const Quad covered = CornersOf(*picture);
+        for (const auto& text : screen.texts) {
+            if (Overlap(text.rect, button.rect)) {
+                ASSERT_FALSE(Overlap(covered, text.rect)) << "the hand covers " << text.text << " at frame " << frame;
             }
         }
     }
