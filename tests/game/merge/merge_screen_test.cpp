@@ -1,11 +1,16 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/screen_contents.h"
 #include "framework/saved/saved.h"
+#include "game/combat/gun/gun_behaviour.h"
+#include "game/combat/gun/parts/gun_part_level_indicator_element.h"
+#include "game/combat/gun/parts/weapon_part_behaviour.h"
 #include "game/merge/grid/board_framing.h"
 #include "game/merge/grid/merge_area_controller.h"
+#include "game/merge/preview/gun_preview_behaviour.h"
 #include "game/meta/leaderboard/leaderboard_screen.h"
 #include "game/meta/progress/level_progress_indicator_view.h"
 #include "game/meta/quests/screens/daily_quests_button_controller.h"
@@ -72,12 +77,33 @@ protected:
 
     /// In screen pixels.
     static Rect BoardRect() {
+        return OnScreen(MergeAreaController::Instance()->Object().Get<BoardFraming>()->Corners());
+    }
+
+    static Rect OnScreen(const std::vector<Vec3>& points) {
         Rect seen{Vec2{HUGE_VALF}, Vec2{-HUGE_VALF}};
-        for (const Vec3& corner : MergeAreaController::Instance()->Object().Get<BoardFraming>()->Corners()) {
-            const Vec2 point{Camera::Main()->WorldToScreenPoint(corner)};
-            seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+        for (const Vec3& point : points) {
+            const Vec2 onScreen{Camera::Main()->WorldToScreenPoint(point)};
+            seen = {glm::min(seen.min, onScreen), glm::max(seen.max, onScreen)};
         }
         return seen;
+    }
+
+    /// The rectangle around the box of each part of the gun on show, and of the gun itself.
+    static std::vector<std::pair<std::string, Rect>> GunPieces() {
+        std::vector<std::pair<std::string, Rect>> pieces;
+        const GunBehaviour& gun = *MergeAreaController::Instance()->Preview()->PreviewGun();
+        for (const auto& renderer : gun.Object().GetAllInChildren<MeshRenderer>()) {
+            const Bounds box = renderer->LocalBounds();
+            std::vector<Vec3> corners;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                 corner & 4 ? box.max.z : box.min.z};
+                corners.push_back(Vec3{renderer->Object().Matrix() * Vec4{local, 1}});
+            }
+            pieces.emplace_back(renderer->Object().Name(), OnScreen(corners));
+        }
+        return pieces;
     }
 };
 
@@ -137,6 +163,43 @@ TEST_P(MergeScreen, TheIdleHandPointsAtTheNewPieceWithoutHidingIt) {
         for (const auto& text : screen.texts) {
             if (Overlap(text.rect, button.rect)) {
                 ASSERT_FALSE(Overlap(covered, text.rect)) << "the hand covers " << text.text << " at frame " << frame;
+            }
+        }
+    }
+}
+
+TEST_P(MergeScreen, EveryPartLabelStandsClearOfTheGunAndOfTheOthersOnTheLid) {
+    PlayerData::SetEquippedCharmId(2);
+    LaunchToMerge();
+    GunPreviewBehaviour& preview = *MergeAreaController::Instance()->Preview();
+    const Rect board = BoardRect();
+    for (const WeaponTypes type : EnumValues<WeaponTypes>()) {
+        if (type == WeaponTypes::None) continue;
+        PlayerData::SetEquippedWeaponType(type);
+        for (int level = 1; level <= 12; ++level) {
+            preview.PreviewGun()->SetWeaponPartLevels({level, level, level, level, level, 0});
+            preview.UpdateCurrentGunPreview();
+            Step(3);
+
+            const auto pieces = GunPieces();
+            std::vector<std::pair<std::string, Rect>> labels;
+            for (const auto& part : preview.PreviewGun()->Object().GetAllInChildren<WeaponPartBehaviour>()) {
+                if (!part->LevelIndicator()) continue;
+                labels.emplace_back(part->Object().Name(),
+                                    RectTransform::WorldRectOf(*part->LevelIndicator()->Object().Find("Rim")));
+            }
+            const auto where = [&](const std::string& name) {
+                return fmt::format("{} of {} at level {}", name, EnumName(type), level);
+            };
+            ASSERT_EQ(labels.size(), 5u) << where("the labels");
+            for (const auto& [name, rect] : labels) {
+                EXPECT_TRUE(board.Contains(rect.min) && board.Contains(rect.max)) << where(name);
+                for (const auto& [other, otherRect] : labels) {
+                    EXPECT_TRUE(name == other || !Overlap(rect, otherRect)) << where(name) << " covers " << other;
+                }
+                for (const auto& [piece, pieceRect] : pieces) {
+                    EXPECT_FALSE(Overlap(rect, pieceRect)) << where(name) << " covers " << piece;
+                }
             }
         }
     }
