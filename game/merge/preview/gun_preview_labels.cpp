@@ -1,6 +1,7 @@
 // Puts the part labels of the gun on show where they can be read: beside their parts, clear of the gun and of
 // each other, inside the lid.
 
+#include "engine/assets/models/model.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +37,20 @@ Rect OnScreen(const Camera& camera, const MeshRenderer& renderer) {
     return OnScreen(camera, renderer.Object(), renderer.LocalBounds());
 }
 
+/// Its triangles on the screen, in pixels.
+void AddTriangles(const Camera& camera, const MeshRenderer& renderer, std::vector<PartLabelLayout::Triangle>& out) {
+    const MeshData& mesh = renderer.model->Mesh();
+    const Mat4& toWorld = renderer.Object().Matrix();
+    std::vector<Vec2> points;
+    points.reserve(mesh.positions.size());
+    for (const Vec3& position : mesh.positions) {
+        points.emplace_back(camera.WorldToScreenPoint(Vec3{toWorld * Vec4{position, 1}}));
+    }
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        out.push_back({points[mesh.indices[i]], points[mesh.indices[i + 1]], points[mesh.indices[i + 2]]});
+    }
+}
+
 Rect Around(const std::vector<Rect>& rects) {
     Rect around{Vec2{HUGE_VALF}, Vec2{-HUGE_VALF}};
     for (const Rect& rect : rects) around = {glm::min(around.min, rect.min), glm::max(around.max, rect.max)};
@@ -52,13 +67,13 @@ void GunPreviewBehaviour::LayOutPartLabels() {
     PartLabelLayout layout{.room = OnScreen(*camera, *labelRoom).Inset(labelRoomMargin * scale),
                            .gap = LabelGap * scale,
                            .step = LabelStep * scale};
-    for (const auto& renderer : _previewGun->Object().GetAllInChildren<MeshRenderer>()) {
-        layout.gun.push_back(OnScreen(*camera, *renderer));
-    }
+    const auto renderers = _previewGun->Object().GetAllInChildren<MeshRenderer>();
+    std::vector<Rect> gunPieces;
+    for (const auto& renderer : renderers) gunPieces.push_back(OnScreen(*camera, *renderer));
 
     std::vector<Ref<WeaponPartBehaviour>> shown;
     std::vector<PartLabelLayout::Label> labels;
-    LaidOut seen{Around(layout.gun).Size(), {}};
+    LaidOut seen{Around(gunPieces).Size(), {}};
     for (const auto& part : _previewGun->Object().GetAllInChildren<WeaponPartBehaviour>()) {
         const auto label = part->LevelIndicator();
         if (!label || !label->Object().IsActive()) continue;
@@ -78,6 +93,9 @@ void GunPreviewBehaviour::LayOutPartLabels() {
     }
     _laidOut = std::move(seen);
 
+    for (const auto& renderer : renderers) {
+        if (renderer->model) AddTriangles(*camera, *renderer, layout.gun);
+    }
     const std::vector<Vec2> points = layout.Place(labels);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         // A label follows its part's own point, which need not be the part's middle.

@@ -6,19 +6,86 @@ namespace game {
 
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return !a.Intersection(b).IsEmpty();
-}
-
 bool Contains(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
+/// The room cut into cells of a step each, which the gun and the labels placed so far take up.
+class Occupancy {
+public:
+    Occupancy(const Rect& area, float cell)
+        : _area(area),
+          _cell(cell),
+          _columns(int(std::ceil(area.Width() / cell))),
+          _taken(std::size_t(_columns * int(std::ceil(area.Height() / cell))), false) {}
+
+    /// Every cell that `triangle` comes within `margin` of.
+    void Take(const PartLabelLayout::Triangle& triangle, float margin) {
+        Rect box{glm::min(glm::min(triangle[0], triangle[1]), triangle[2]),
+                 glm::max(glm::max(triangle[0], triangle[1]), triangle[2])};
+        ForCells(box.Inset(-margin), [&](int cell, const Rect& rect) {
+            if (!_taken[cell] && Overlap(triangle, rect.Inset(-margin))) _taken[cell] = true;
+            return true;
+        });
+    }
+
+    void Take(const Rect& rect) {
+        ForCells(rect, [&](int cell, const Rect&) { return _taken[cell] = true; });
+    }
+
+    bool IsFree(const Rect& rect) const {
+        return ForCells(rect, [&](int cell, const Rect&) { return !_taken[cell]; });
+    }
+
+private:
+    /// Calls `visit` for each cell that `rect` reaches, while it returns true.
+    template <class Visit>
+    bool ForCells(const Rect& rect, Visit visit) const {
+        const int rows = int(_taken.size()) / std::max(_columns, 1);
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((rect.min - _area.min) / _cell)), 0);
+        const glm::ivec2 high =
+            glm::min(glm::ivec2(glm::ceil((rect.max - _area.min) / _cell)), glm::ivec2{_columns, rows});
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x) {
+                const Vec2 corner = _area.min + Vec2{float(x), float(y)} * _cell;
+                if (!visit(y * _columns + x, Rect{corner, corner + _cell})) return false;
+            }
+        }
+        return true;
+    }
+
+    Rect _area;
+    float _cell;
+    int _columns;
+    std::vector<bool> _taken;
+};
+
 }  // namespace
 
+bool Overlap(const PartLabelLayout::Triangle& triangle, const Rect& rect) {
+    const std::array<Vec2, 4> corners{rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};
+    // They overlap unless a line across one of the sides of either parts them.
+    const auto parts = [&](Vec2 axis) {
+        float low = HUGE_VALF, high = -HUGE_VALF;
+        for (const Vec2& corner : corners) {
+            low = std::min(low, glm::dot(corner, axis));
+            high = std::max(high, glm::dot(corner, axis));
+        }
+        const auto [least, most] =
+            std::minmax({glm::dot(triangle[0], axis), glm::dot(triangle[1], axis), glm::dot(triangle[2], axis)});
+        return most < low || high < least;
+    };
+    if (parts({1, 0}) || parts({0, 1})) return false;
+    for (int side = 0; side < 3; ++side) {
+        const Vec2 along = triangle[(side + 1) % 3] - triangle[side];
+        if (parts({-along.y, along.x})) return false;
+    }
+    return true;
+}
+
 std::vector<Vec2> PartLabelLayout::Place(const std::vector<Label>& labels) const {
-    std::vector<Rect> taken;
-    for (const Rect& rect : gun) taken.push_back(rect.Inset(-gap));
+    Occupancy occupancy(room, step);
+    for (const Triangle& triangle : gun) occupancy.Take(triangle, gap);
 
     std::vector<Vec2> points;
     for (const Label& label : labels) {
@@ -34,13 +101,12 @@ std::vector<Vec2> PartLabelLayout::Place(const std::vector<Label>& labels) const
 
         const auto isFree = [&](Vec2 offset) {
             const Rect rect = label.extent.Moved(label.part + offset);
-            return Contains(room, rect) &&
-                   std::none_of(taken.begin(), taken.end(), [&](const Rect& other) { return Overlap(rect, other); });
+            return Contains(room, rect) && occupancy.IsFree(rect);
         };
         const auto found = std::find_if(offsets.begin(), offsets.end(), isFree);
         const Vec2 point = label.part + (found == offsets.end() ? Vec2{0} : *found);
         points.push_back(point);
-        taken.push_back(label.extent.Moved(point).Inset(-gap));
+        occupancy.Take(label.extent.Moved(point).Inset(-gap));
     }
     return points;
 }

@@ -1,3 +1,4 @@
+#include "engine/assets/models/model.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/screen.h"
@@ -89,21 +90,43 @@ protected:
         return seen;
     }
 
-    /// The rectangle around the box of each part of the gun on show, and of the gun itself.
-    static std::vector<std::pair<std::string, Rect>> GunPieces() {
-        std::vector<std::pair<std::string, Rect>> pieces;
+    using Triangle = std::array<Vec2, 3>;
+
+    /// The triangles of the gun on show and of its parts, on the screen.
+    static std::vector<std::pair<std::string, Triangle>> GunTriangles() {
+        std::vector<std::pair<std::string, Triangle>> triangles;
         const GunBehaviour& gun = *MergeAreaController::Instance()->Preview()->PreviewGun();
         for (const auto& renderer : gun.Object().GetAllInChildren<MeshRenderer>()) {
-            const Bounds box = renderer->LocalBounds();
-            std::vector<Vec3> corners;
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                 corner & 4 ? box.max.z : box.min.z};
-                corners.push_back(Vec3{renderer->Object().Matrix() * Vec4{local, 1}});
+            const MeshData& mesh = renderer->model->Mesh();
+            const auto onScreen = [&](std::uint32_t index) {
+                const Vec4 world = renderer->Object().Matrix() * Vec4{mesh.positions[index], 1};
+                return Vec2{Camera::Main()->WorldToScreenPoint(Vec3{world})};
+            };
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                triangles.emplace_back(
+                    renderer->Object().Name(),
+                    Triangle{onScreen(mesh.indices[i]), onScreen(mesh.indices[i + 1]), onScreen(mesh.indices[i + 2])});
             }
-            pieces.emplace_back(renderer->Object().Name(), OnScreen(corners));
         }
-        return pieces;
+        return triangles;
+    }
+
+    /// Tried at points a few pixels apart.
+    static bool Covers(const Triangle& triangle, const Rect& rect) {
+        const Rect box{glm::min(glm::min(triangle[0], triangle[1]), triangle[2]),
+                       glm::max(glm::max(triangle[0], triangle[1]), triangle[2])};
+        if (!Overlap(box, rect)) return false;
+        const auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        constexpr float Spacing = 2;
+        for (float y = rect.min.y; y <= rect.max.y; y += Spacing) {
+            for (float x = rect.min.x; x <= rect.max.x; x += Spacing) {
+                const Vec2 p{x, y};
+                const float a = side(triangle[0], triangle[1], p), b = side(triangle[1], triangle[2], p),
+                            c = side(triangle[2], triangle[0], p);
+                if ((a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0)) return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -181,7 +204,7 @@ TEST_P(MergeScreen, EveryPartLabelStandsClearOfTheGunAndOfTheOthersOnTheLid) {
             preview.UpdateCurrentGunPreview();
             Step(3);
 
-            const auto pieces = GunPieces();
+            const auto triangles = GunTriangles();
             std::vector<std::pair<std::string, Rect>> labels;
             for (const auto& part : preview.PreviewGun()->Object().GetAllInChildren<WeaponPartBehaviour>()) {
                 if (!part->LevelIndicator()) continue;
@@ -197,9 +220,9 @@ TEST_P(MergeScreen, EveryPartLabelStandsClearOfTheGunAndOfTheOthersOnTheLid) {
                 for (const auto& [other, otherRect] : labels) {
                     EXPECT_TRUE(name == other || !Overlap(rect, otherRect)) << where(name) << " covers " << other;
                 }
-                for (const auto& [piece, pieceRect] : pieces) {
-                    EXPECT_FALSE(Overlap(rect, pieceRect)) << where(name) << " covers " << piece;
-                }
+                const auto covered = std::find_if(triangles.begin(), triangles.end(),
+                                                  [&](const auto& triangle) { return Covers(triangle.second, rect); });
+                EXPECT_EQ(covered, triangles.end()) << where(name) << " covers " << covered->first;
             }
         }
     }
