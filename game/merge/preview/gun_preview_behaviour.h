@@ -91,7 +91,7 @@ private:
     Ref<ParticleSystem> gunUpgradeVfx;
     Color newGunTextColor;
     Ref<MeshRenderer> labelRoom;  ///< The part labels stay on it.
-    float labelRoomMargin = 0;    ///< Canvas units inside its edges.
+    Vec4 labelRoomMargin{0};      ///< Canvas units inside its left, top, right and bottom edges.
 
     float _desiredBoundSizeX = 1.15f;
     float _boundSizeYMaxLimit = 0.75f;

@@ -64,9 +64,12 @@ void GunPreviewBehaviour::LayOutPartLabels() {
     if (!_previewGun || !camera) return;
     const float scale = Canvas::ScaleFactor();
 
-    PartLabelLayout layout{.room = OnScreen(*camera, *labelRoom).Inset(labelRoomMargin * scale),
+    // On the screen, whatever the camera is doing.
+    const Rect screen{Vec2{0}, Vec2{camera->PixelSize()}};
+    PartLabelLayout layout{.room = OnScreen(*camera, *labelRoom).Inset(labelRoomMargin * scale).Intersection(screen),
                            .gap = LabelGap * scale,
                            .step = LabelStep * scale};
+    if (layout.room.IsEmpty()) return;
     const auto renderers = _previewGun->Object().GetAllInChildren<MeshRenderer>();
     std::vector<Rect> gunPieces;
     for (const auto& renderer : renderers) gunPieces.push_back(OnScreen(*camera, *renderer));
