@@ -21,6 +21,8 @@ public:
 
     /// Every cell that `triangle` comes within `margin` of.
     void Take(const PartLabelLayout::Triangle& triangle, float margin) {
+        const auto isFinite = [](Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+        if (!std::all_of(triangle.begin(), triangle.end(), isFinite)) return;
         Rect box{glm::min(glm::min(triangle[0], triangle[1]), triangle[2]),
                  glm::max(glm::max(triangle[0], triangle[1]), triangle[2])};
         ForCells(box.Inset(-margin), [&](int cell, const Rect& rect) {
@@ -41,10 +43,10 @@ private:
     /// Calls `visit` for each cell that `rect` reaches, while it returns true.
     template <class Visit>
     bool ForCells(const Rect& rect, Visit visit) const {
-        const int rows = int(_taken.size()) / std::max(_columns, 1);
-        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((rect.min - _area.min) / _cell)), 0);
-        const glm::ivec2 high =
-            glm::min(glm::ivec2(glm::ceil((rect.max - _area.min) / _cell)), glm::ivec2{_columns, rows});
+        // Clamped before they become whole numbers, since a point behind the camera may lie anywhere.
+        const Vec2 cells{float(_columns), float(_taken.size()) / float(std::max(_columns, 1))};
+        const glm::ivec2 low{glm::clamp(glm::floor((rect.min - _area.min) / _cell), Vec2{0}, cells)};
+        const glm::ivec2 high{glm::clamp(glm::ceil((rect.max - _area.min) / _cell), Vec2{0}, cells)};
         for (int y = low.y; y < high.y; ++y) {
             for (int x = low.x; x < high.x; ++x) {
                 const Vec2 corner = _area.min + Vec2{float(x), float(y)} * _cell;
