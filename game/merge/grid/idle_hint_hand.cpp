@@ -25,7 +25,7 @@ constexpr float PauseTime = 0.25f;
 constexpr float PressTime = 0.1f;
 constexpr float PressScale = 0.8f;
 constexpr float ReleaseScale = 1.2f;
-constexpr Vec2 BuyButtonOffset{-40, 35};  ///< Canvas units from its middle.
+constexpr Vec2 BuyButtonOffset{88, -36};  ///< Canvas units from its middle: the lower right, clear of its texts.
 
 Vec2 ScreenPointOf(const Component& thing) {
     return Camera::Main()->WorldToScreenPoint(thing.Object().Position());

@@ -1,5 +1,6 @@
 #include "game/merge/grid/types.h"
 
+#include "game/merge/grid/board_framing.h"
 #include "game/merge/grid/idle_hint_hand.h"
 #include "game/merge/grid/merge_area_controller.h"
 #include "game/merge/grid/merge_save_controller.h"
@@ -9,7 +10,7 @@
 namespace game {
 
 void RegisterMergeGridTypes(TypeRegistry& types) {
-    types.Add<IdleHintHand, MergeAreaController, MergeSaveController, MergeSlotBehaviour, MergeTutorial,
+    types.Add<BoardFraming, IdleHintHand, MergeAreaController, MergeSaveController, MergeSlotBehaviour, MergeTutorial,
               TutorialHandBehaviour>();
 }
 

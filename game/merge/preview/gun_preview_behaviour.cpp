@@ -43,7 +43,9 @@ void GunPreviewBehaviour::Describe(Type<GunPreviewBehaviour>& type) {
         .Field("desiredBoundSizeXMin", &Preview::desiredBoundSizeXMin)
         .Field("boundSizeYMaxLimitMin", &Preview::boundSizeYMaxLimitMin)
         .Required("gunUpgradeVfx", &Preview::gunUpgradeVfx)
-        .Field("newGunTextColor", &Preview::newGunTextColor);
+        .Field("newGunTextColor", &Preview::newGunTextColor)
+        .Required("labelRoom", &Preview::labelRoom)
+        .Field("labelRoomMargin", &Preview::labelRoomMargin);
 }
 
 Ref<WeaponStatsIndicatorElement> GunPreviewBehaviour::WeaponStatIndicatorElement() {

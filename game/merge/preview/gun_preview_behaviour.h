@@ -6,8 +6,9 @@
 #include "game/prelude.h"
 
 namespace engine {
+class MeshRenderer;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -54,7 +55,16 @@ public:
     void AdjustWeapon();
 
 private:
+    /// What the part labels were last placed for.
+    struct LaidOut {
+        Vec2 gunSize{0};                                     ///< On the screen.
+        std::vector<std::pair<std::uint64_t, Vec2>> labels;  ///< Each object, and its size.
+    };
+
     static Ref<WeaponStatsIndicatorElement> WeaponStatIndicatorElement();
+
+    void OnLateFrame() override { LayOutPartLabels(); }
+    void LayOutPartLabels();
 
     void OnItemPicked(MergeItemBehaviour& item);
     void OnItemDropped(MergeItemBehaviour& item);
@@ -80,10 +90,13 @@ private:
     float boundSizeYMaxLimitMin = 0.75f;
     Ref<ParticleSystem> gunUpgradeVfx;
     Color newGunTextColor;
+    Ref<MeshRenderer> labelRoom;  ///< The part labels stay on it.
+    Vec4 labelRoomMargin{0};      ///< Canvas units inside its left, top, right and bottom edges.
 
     float _desiredBoundSizeX = 1.15f;
     float _boundSizeYMaxLimit = 0.75f;
     Ref<GunBehaviour> _previewGun;
+    LaidOut _laidOut;
     Tween _flash;
     Tween _spin;
 };

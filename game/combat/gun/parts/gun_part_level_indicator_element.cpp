@@ -37,6 +37,15 @@ void GunPartLevelIndicatorElement::FollowPart() {
     Object().SetPosition(Vec3{onScreen, 0} + _offset * Canvas::ScaleFactor());
 }
 
+void GunPartLevelIndicatorElement::PlaceAt(Vec2 offset) {
+    _offset = Vec3{offset, 0};
+    FollowPart();
+}
+
+Rect GunPartLevelIndicatorElement::Extent() const {
+    return RectTransform::Of(*infoContainer).Moved(Vec2{infoContainer->LocalPosition()});
+}
+
 void GunPartLevelIndicatorElement::ToggleVisibility(bool toggle, float animDuration, Action callback) {
     if (toggle == _isVisible) return;
     _isVisible = toggle;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/rect.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -26,6 +27,11 @@ public:
     /// A pulsing "Drop Here" in place of the level.
     void ToggleHighlight(bool toggle);
     void Dispose();
+
+    /// From now on it stands `offset` canvas units from its part's point on the screen.
+    void PlaceAt(Vec2 offset);
+    /// Its rectangle about its point when it is shown at full size, in canvas units.
+    Rect Extent() const;
 
 private:
     void OnLateFrame() override { FollowPart(); }

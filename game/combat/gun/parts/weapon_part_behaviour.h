@@ -43,6 +43,8 @@ public:
     /// Does nothing, and does not call back, when it is in that state already.
     void ToggleVisibility(bool toggle, float animDuration, Action callback = {});
     virtual void TogglePartLevelIndicator(bool toggle);
+    /// Empty until the label is first asked for.
+    Ref<GunPartLevelIndicatorElement> LevelIndicator() const { return _gunPartLevelIndicator; }
     /// The highlight material, and a label that invites the drop.
     virtual void TogglePreview(bool toggle);
     virtual void TogglePhysics(bool /*toggle*/) {}
