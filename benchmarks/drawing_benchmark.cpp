@@ -42,8 +42,9 @@ public:
 
     std::vector<double> calls;
     std::vector<double> triangles;  ///< Those drawn for shadows included.
-    std::vector<double> runMs;      ///< By the clock, and of runs only.
-    std::vector<double> runCpuMs;   ///< Over all threads; steadier on a busy machine.
+    std::vector<double> shadowTriangles;
+    std::vector<double> runMs;     ///< By the clock, and of runs only.
+    std::vector<double> runCpuMs;  ///< Over all threads; steadier on a busy machine.
 
 private:
     void Sample() {
@@ -60,6 +61,7 @@ private:
         const DrawStatistics& cost = _renderer.Statistics();
         calls.push_back(cost.drawCalls);
         triangles.push_back(cost.triangles + cost.shadowTriangles);
+        shadowTriangles.push_back(cost.shadowTriangles);
         if (const auto runner = CurrentRunner(); runner && runner->CanReceiveHit()) {
             runMs.push_back(time.count());
             runCpuMs.push_back(1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
@@ -87,6 +89,7 @@ void DrawingOfCarefulPlay(benchmark::State& state) {
     for (auto _ : state) bot.Play(MeasuredLevels);
     Report(state, "calls", sampler.calls);
     Report(state, "triangles", sampler.triangles);
+    Report(state, "shadowTriangles", sampler.shadowTriangles);
     Report(state, "runMs", sampler.runMs);
     Report(state, "runCpuMs", sampler.runCpuMs);
     if (!Faults().empty()) state.SkipWithError(Faults().front().c_str());

@@ -59,8 +59,8 @@ ViewDrawer::ViewDrawer() {
     Use(shaders::MeshVertex, shaders::MeshFragment);
 }
 
-void ViewDrawer::BeginFrame(bool softShadows) {
-    _softShadows = softShadows;
+void ViewDrawer::BeginFrame(const Shading& shading) {
+    _shading = shading;
     _statistics = {};
     _textures.DropUnowned();
     _meshes.DropUnowned();
@@ -154,7 +154,9 @@ void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInst
         Use(shaders::ShadowVertex, shaders::ShadowFragment);
     } else {
         Use(shaders::MeshVertex, shaders::MeshFragment,
-            std::string(key.texture ? "#define TEXTURED\n" : "") + (_softShadows ? "#define SOFT_SHADOWS\n" : ""));
+            std::string(key.texture ? "#define TEXTURED\n" : "") +
+                (_shading.softShadows ? "#define SOFT_SHADOWS\n" : "") +
+                (_shading.litByVertex ? "#define LIT_BY_VERTEX\n" : ""));
     }
     // Views are drawn upside down and the shadow map is not, so this same setting gives it the faces turned from
     // the sun: a lit face can then never shadow itself.

@@ -10,13 +10,19 @@
 
 namespace engine::gl {
 
+/// How meshes are lit: what a quality level buys.
+struct Shading {
+    bool softShadows = false;  ///< Four looks into the shadow map instead of one.
+    bool litByVertex = false;  ///< All but shadows and fog worked out at the corners of the triangles.
+};
+
 /// Turns view plans into draw calls.
 class ViewDrawer {
 public:
     ViewDrawer();
 
     /// Starts the statistics afresh and frees what is no longer owned.
-    void BeginFrame(bool softShadows);
+    void BeginFrame(const Shading& shading);
 
     /// Takes the model pictures that `plan` shows for the first time. Call it before choosing a target.
     void TakePictures(const ViewPlan& plan);
@@ -49,7 +55,7 @@ private:
     Buffer _paintIndices;
     VertexArray _paintLayout;
     VertexArray _noLayout;
-    bool _softShadows = false;
+    Shading _shading;
     DrawStatistics _statistics;
 };
 
