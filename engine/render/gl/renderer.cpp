@@ -22,9 +22,10 @@ using Tiers = std::array<Tier, Quality::LevelCount>;
 
 constexpr Tiers GpuTiers{
     {{1024, {}, false}, {1536, {.softShadows = true}, false}, {2048, {.softShadows = true}, true}}};
-/// Without a GPU every pixel is shaded by the processor, so the levels differ only in how sharp the shadows are.
+/// Without a GPU every pixel is shaded by the processor, so the levels differ only in how fine the shadows are: the
+/// size of the map costs little there, and each further look into it much.
 constexpr Tiers SoftwareTiers{
-    {{768, {.litByVertex = true}, false}, {1024, {.litByVertex = true}, false}, {1536, {.litByVertex = true}, false}}};
+    {{1024, {.litByVertex = true}, false}, {1536, {.litByVertex = true}, false}, {2048, {.litByVertex = true}, false}}};
 constexpr int QualityWithoutGpu = 1;
 
 bool IsSoftware() {
