@@ -48,11 +48,13 @@ public:
 
 private:
     void Sample() {
-        if (_driver.Frames() % FramesBetweenSamples != 0) return;
+        const int phase = _driver.Frames() % FramesBetweenSamples;
         Quality::SetLevel(_renderer.StartingQuality());
         Quality::SetResolutionScale(1);
-        // Most of what a frame shows was uploaded for the frames before it, which are skipped here.
-        _renderer.DrawAndWait();
+        // The frame before a sample is drawn as well, as in the game: most of what a frame shows was uploaded for
+        // the one before it, and what is kept from it is kept.
+        if (phase == FramesBetweenSamples - 1) _renderer.DrawAndWait();
+        if (phase != 0) return;
         const std::clock_t cpuStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
         _renderer.DrawAndWait();

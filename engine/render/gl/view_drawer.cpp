@@ -100,6 +100,19 @@ void ViewDrawer::TakePicture(const ModelPicture& picture) {
 }
 
 void ViewDrawer::DrawShadows(const ViewPlan& plan, int mapSize) {
+    ShadowSource source{mapSize, plan.uniforms.worldToShadow};
+    for (const Batch& batch : plan.shadows.Batches()) {
+        source.models.push_back(batch.model);
+        source.culling.push_back({batch.key.doubleSided, batch.key.mirrored});
+        if (batch.key.blendShapeWeights) {
+            source.weights.insert(source.weights.end(), batch.key.blendShapeWeights->begin(),
+                                  batch.key.blendShapeWeights->end());
+        }
+        for (const MeshInstance& instance : batch.instances) source.places.push_back(instance.rows);
+    }
+    if (source == _shadowSource) return;
+    _shadowSource = std::move(source);
+
     Upload(GL_UNIFORM_BUFFER, _uniforms, std::span{&plan.uniforms, 1});
     _shadowMap.Begin(mapSize);
     DrawList(plan.shadows, Pass::Shadow);

@@ -26,6 +26,7 @@ public:
 
     /// Takes the model pictures that `plan` shows for the first time. Call it before choosing a target.
     void TakePictures(const ViewPlan& plan);
+    /// Leaves the map as it is when nothing that it shows has changed since it was last drawn.
     void DrawShadows(const ViewPlan& plan, int mapSize);
     /// Draws into whichever of `target`'s buffers is bound.
     void Draw(const ViewPlan& plan, const Target& target);
@@ -35,6 +36,18 @@ public:
 
 private:
     enum class Pass { Shadow, Opaque, SeeThrough };
+
+    /// All that the shadow map is drawn from. The models are held, so that none of them can be replaced by another
+    /// at the same address.
+    struct ShadowSource {
+        int mapSize = 0;
+        Mat4 worldToShadow{0};
+        std::vector<Asset<Model>> models;
+        std::vector<std::pair<bool, bool>> culling;  ///< Double-sided, mirrored.
+        std::vector<float> weights;
+        std::vector<std::array<Vec4, 3>> places;
+        bool operator==(const ShadowSource&) const = default;
+    };
 
     void TakePicture(const ModelPicture& picture);
     void DrawList(const BatchList& list, Pass pass, const Target* target = nullptr);
@@ -48,6 +61,7 @@ private:
     DeviceCache<MeshBuffers> _meshes;
     MeshBuffers _morphed;
     ShadowMap _shadowMap;
+    ShadowSource _shadowSource;
     Target _unoutlined;
     Buffer _uniforms;
     Buffer _instances;
