@@ -91,10 +91,8 @@ out vec4 vAlbedo;
 out vec4 vNormalUnlit;  // LIT_BY_VERTEX: the sun's share, the highlight, the rim, unlit
 #ifdef LIT_BY_VERTEX
 out vec3 vAmbient;
-out vec3 vFades;  // fog and shadow fade, both unclamped, and how far the view rises
-#else
-out vec3 vToEye;
 #endif
+out vec3 vToEye;
 out vec3 vAdded;
 out vec3 vShadow;
 flat out vec4 vReceivesGloss;
@@ -121,16 +119,13 @@ void main() {
 
     float unlit = max(look.x, glowTrim.x * (1.0 - look.z));
     vAlbedo = vec4(albedo, color.a * modelColor.a);
-    vec3 toEye = eye.xyz - world;
+    vToEye = eye.xyz - world;
 #ifdef LIT_BY_VERTEX
-    float range = length(toEye);
-    vec3 v = toEye / range;
-    vFades = vec3((range - fades.x) * fades.y, (fades.z - range) * fades.w, -v.y);
+    vec3 v = normalize(vToEye);
     float frontal = abs(dot(n, v));
     vAmbient = Ambient(n, frontal);
     vNormalUnlit = vec4(Facing(n), Sheen(n, v, frontal, emissionGloss.a), unlit);
 #else
-    vToEye = toEye;
     vNormalUnlit = vec4(n, unlit);
 #endif
     vAdded = emissionGloss.rgb * (1.0 - kept) + flash.rgb * flash.a + albedo * lamps * (1.0 - unlit);
@@ -149,10 +144,8 @@ in vec4 vAlbedo;
 in vec4 vNormalUnlit;
 #ifdef LIT_BY_VERTEX
 in vec3 vAmbient;
-in vec3 vFades;
-#else
-in vec3 vToEye;
 #endif
+in vec3 vToEye;
 in vec3 vAdded;
 in vec3 vShadow;
 flat in vec4 vReceivesGloss;
@@ -180,21 +173,15 @@ void main() {
     vec4 texel = texture(picture, vUvAmount.xy);
     albedo *= mix(vec4(1.0), vec4(texel.rgb / max(texel.a, 0.004), texel.a), vUvAmount.z);
 #endif
+    // Fog stays with the pixels: it would be far too thick on the large faces of water and floors.
+    float range = length(vToEye);
+    vec3 v = vToEye / range;
     float gloss = vReceivesGloss.w;
 #ifdef LIT_BY_VERTEX
     vec3 ambientLight = vAmbient;
     float facing = vNormalUnlit.x;
     vec2 sheen = vNormalUnlit.yz;
-    float fogT = clamp(vFades.x, 0.0, 1.0);
-    float fog = fogT * (2.0 - fogT);
-    float shadowFade = clamp(vFades.y, 0.0, 1.0);
-    float rise = vFades.z;
 #else
-    float range = length(vToEye);
-    vec3 v = vToEye / range;
-    float fog = Fog(range);
-    float shadowFade = clamp((fades.z - range) * fades.w, 0.0, 1.0);
-    float rise = -v.y;
     vec3 n = normalize(vNormalUnlit.xyz);
     float frontal = abs(dot(n, v));
     vec3 ambientLight = Ambient(n, frontal);
@@ -202,10 +189,10 @@ void main() {
     vec2 sheen = Sheen(n, v, frontal, gloss);
 #endif
 
-    float shadowed = vReceivesGloss.y * shadowFade;
+    float shadowed = vReceivesGloss.y * clamp((fades.z - range) * fades.w, 0.0, 1.0);
     float sunlit = facing * mix(1.0, Sunlit(), shadowed);
     vec3 color = mix(Lit(albedo.rgb, ambientLight, sunlit, sheen, gloss), albedo.rgb, vNormalUnlit.w) + vAdded;
-    color = mix(min(color, 1.0), SkyColor(rise) * vReceivesGloss.z, fog * vReceivesGloss.x);
+    color = mix(min(color, 1.0), SkyColor(-v.y) * vReceivesGloss.z, Fog(range) * vReceivesGloss.x);
     result = vec4(color * albedo.a, albedo.a * vReceivesGloss.z);
 }
 )";
