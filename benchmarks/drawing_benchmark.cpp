@@ -42,16 +42,19 @@ public:
 
     std::vector<double> calls;
     std::vector<double> triangles;  ///< Those drawn for shadows included.
-    std::vector<double> runMs;      ///< By the clock, and of runs only.
-    std::vector<double> runCpuMs;   ///< Over all threads; steadier on a busy machine.
+    std::vector<double> shadowTriangles;
+    std::vector<double> runMs;     ///< By the clock, and of runs only.
+    std::vector<double> runCpuMs;  ///< Over all threads; steadier on a busy machine.
 
 private:
     void Sample() {
-        if (_driver.Frames() % FramesBetweenSamples != 0) return;
+        const int phase = _driver.Frames() % FramesBetweenSamples;
         Quality::SetLevel(_renderer.StartingQuality());
         Quality::SetResolutionScale(1);
-        // Most of what a frame shows was uploaded for the frames before it, which are skipped here.
-        _renderer.DrawAndWait();
+        // The frame before a sample is drawn as well, as in the game: most of what a frame shows was uploaded for
+        // the one before it, and what is kept from it is kept.
+        if (phase == FramesBetweenSamples - 1) _renderer.DrawAndWait();
+        if (phase != 0) return;
         const std::clock_t cpuStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
         _renderer.DrawAndWait();
@@ -60,6 +63,7 @@ private:
         const DrawStatistics& cost = _renderer.Statistics();
         calls.push_back(cost.drawCalls);
         triangles.push_back(cost.triangles + cost.shadowTriangles);
+        shadowTriangles.push_back(cost.shadowTriangles);
         if (const auto runner = CurrentRunner(); runner && runner->CanReceiveHit()) {
             runMs.push_back(time.count());
             runCpuMs.push_back(1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
@@ -87,6 +91,7 @@ void DrawingOfCarefulPlay(benchmark::State& state) {
     for (auto _ : state) bot.Play(MeasuredLevels);
     Report(state, "calls", sampler.calls);
     Report(state, "triangles", sampler.triangles);
+    Report(state, "shadowTriangles", sampler.shadowTriangles);
     Report(state, "runMs", sampler.runMs);
     Report(state, "runCpuMs", sampler.runCpuMs);
     if (!Faults().empty()) state.SkipWithError(Faults().front().c_str());

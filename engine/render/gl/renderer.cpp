@@ -11,21 +11,33 @@ namespace engine {
 namespace {
 
 constexpr Color BarColor = Color::Hex(0x1B2447);
-constexpr int QualityWithoutGpu = 1;
 
 struct Tier {
     int shadowMapSize;
-    bool softShadows;
+    gl::Shading shading;
     bool smoothEdges;
 };
 
-constexpr std::array<Tier, Quality::LevelCount> Tiers{{{1024, false, false}, {1536, true, false}, {2048, true, true}}};
+using Tiers = std::array<Tier, Quality::LevelCount>;
+
+constexpr Tiers GpuTiers{
+    {{1024, {}, false}, {1536, {.softShadows = true}, false}, {2048, {.softShadows = true}, true}}};
+/// Without a GPU every pixel is shaded by the processor, so the levels differ only in how fine the shadows are: the
+/// size of the map costs little there, and each further look into it much.
+constexpr Tiers SoftwareTiers{
+    {{1024, {.litByVertex = true}, false}, {1536, {.litByVertex = true}, false}, {2048, {.litByVertex = true}, false}}};
+constexpr int QualityWithoutGpu = 1;
+
+bool IsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
 
 }  // namespace
 
 struct Renderer::State {
     void DrawFrame(const Tier& tier, float resolutionScale) {
-        drawer.BeginFrame(tier.softShadows);
+        drawer.BeginFrame(tier.shading);
         const glm::ivec2 size{glm::max(Screen::Size() * resolutionScale, Vec2{1})};
         frame.Resize(size.x, size.y, tier.smoothEdges);
         frame.Begin();
@@ -58,6 +70,8 @@ struct Renderer::State {
         if (texture) target.Resolve();
     }
 
+    const bool software = IsSoftware();
+    const Tiers& tiers = software ? SoftwareTiers : GpuTiers;
     gl::ViewDrawer drawer;
     gl::Target frame;
 };
@@ -67,7 +81,7 @@ Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow(int width, int height) {
-    _state->DrawFrame(Tiers[Quality::Level()], Quality::ResolutionScale());
+    _state->DrawFrame(_state->tiers[Quality::Level()], Quality::ResolutionScale());
     const gl::Target& frame = _state->frame;
     const Vec2 window{width, height};
     const Vec2 fit = window / Screen::Size();
@@ -84,12 +98,12 @@ void Renderer::DrawToWindow(int width, int height) {
 }
 
 void Renderer::DrawAndWait() {
-    _state->DrawFrame(Tiers[Quality::Level()], Quality::ResolutionScale());
+    _state->DrawFrame(_state->tiers[Quality::Level()], Quality::ResolutionScale());
     glFinish();
 }
 
 Texture Renderer::TakePicture() {
-    _state->DrawFrame(Tiers.back(), 1);
+    _state->DrawFrame(GpuTiers.back(), 1);
     Texture picture{_state->frame.Width(), _state->frame.Height()};
     const std::span<std::uint8_t> pixels = picture.EditPixels();
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -102,9 +116,7 @@ const DrawStatistics& Renderer::Statistics() const {
 }
 
 int Renderer::StartingQuality() const {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-    return software ? QualityWithoutGpu : Quality::LevelCount - 1;
+    return _state->software ? QualityWithoutGpu : Quality::LevelCount - 1;
 }
 
 }  // namespace engine

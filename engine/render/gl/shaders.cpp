@@ -1,5 +1,7 @@
 #include "engine/render/gl/shaders.h"
 
+#include <string>
+
 namespace engine::gl::shaders {
 
 // The block mirrors ViewUniforms.
@@ -35,8 +37,43 @@ float Fog(float range) {
 }
 )";
 
+namespace {
+
 // Light is added up on the colours as authored, not in linear space: a lit face then shows exactly its palette colour.
-const char* const MeshVertex = R"(
+// LIT_BY_VERTEX works out all but the shadow and the fog at the corners, for a renderer that has no GPU. On flat faces
+// it looks the same; only highlights and the terminator on curved ones are a little coarser.
+const char* const Lighting = R"(
+// The sky's light, and a fill light from the viewer that keeps upright faces as bright as the floor that they stand on.
+vec3 Ambient(vec3 n, float frontal) {
+    float upright = 1.0 - n.y * n.y;
+    return mix(ambientGround.rgb, ambient.rgb, n.y * 0.5 + 0.5) + vec3(0.14, 0.125, 0.09) * frontal * upright;
+}
+
+float Facing(vec3 n) {
+    return clamp(dot(n, toSun.xyz) * 1.2, 0.0, 1.0);
+}
+
+// The highlight comes from over the viewer's shoulder, because the sun's own would seldom be seen.
+// x: the highlight, squared; y: the rim.
+vec2 Sheen(vec3 n, vec3 v, float frontal, float gloss) {
+    float glint = max(dot(n, normalize(v * 1.6 + toSun.xyz)), 0.0);
+    glint = glint / (glint + (1.0 - glint) * (20.0 + 50.0 * gloss));
+    float rim = 1.0 - frontal;
+    rim *= rim * rim * (1.0 - n.y * n.y);
+    return vec2(glint * glint, rim * 0.55);
+}
+
+vec3 Lit(vec3 albedo, vec3 ambientLight, float sunlit, vec2 sheen, float gloss) {
+    vec3 light = ambientLight + sun.rgb * sunlit;
+    // Shade deepens a colour instead of greying it, as in plastic.
+    vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
+    light *= mix(hue, vec3(1.0), 0.72 + 0.28 * sunlit);
+    vec3 lit = albedo * min(light, 1.06);
+    return lit + gloss * (sheen.x * (0.25 + 0.6 * sunlit) + horizon.rgb * sheen.y) * (1.0 - 0.5 * lit);
+}
+)";
+
+const std::string meshVertex = std::string(Lighting) + R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 modelColor;
@@ -51,7 +88,10 @@ layout(location = 12) in vec4 look;     // unlit, recolor, solid, uv set
 layout(location = 13) in vec4 receives; // fog, shadows, covers what is behind
 
 out vec4 vAlbedo;
-out vec4 vNormalUnlit;
+out vec4 vNormalUnlit;  // LIT_BY_VERTEX: the sun's share, the highlight, the rim, unlit
+#ifdef LIT_BY_VERTEX
+out vec3 vAmbient;
+#endif
 out vec3 vToEye;
 out vec3 vAdded;
 out vec3 vShadow;
@@ -79,8 +119,15 @@ void main() {
 
     float unlit = max(look.x, glowTrim.x * (1.0 - look.z));
     vAlbedo = vec4(albedo, color.a * modelColor.a);
-    vNormalUnlit = vec4(n, unlit);
     vToEye = eye.xyz - world;
+#ifdef LIT_BY_VERTEX
+    vec3 v = normalize(vToEye);
+    float frontal = abs(dot(n, v));
+    vAmbient = Ambient(n, frontal);
+    vNormalUnlit = vec4(Facing(n), Sheen(n, v, frontal, emissionGloss.a), unlit);
+#else
+    vNormalUnlit = vec4(n, unlit);
+#endif
     vAdded = emissionGloss.rgb * (1.0 - kept) + flash.rgb * flash.a + albedo * lamps * (1.0 - unlit);
     vShadow = (worldToShadow * vec4(world + n * shadowTexel.z, 1.0)).xyz;
     vReceivesGloss = vec4(receives.xyz, emissionGloss.a);
@@ -92,9 +139,12 @@ void main() {
 }
 )";
 
-const char* const MeshFragment = R"(
+const std::string meshFragment = std::string(Lighting) + R"(
 in vec4 vAlbedo;
 in vec4 vNormalUnlit;
+#ifdef LIT_BY_VERTEX
+in vec3 vAmbient;
+#endif
 in vec3 vToEye;
 in vec3 vAdded;
 in vec3 vShadow;
@@ -123,37 +173,34 @@ void main() {
     vec4 texel = texture(picture, vUvAmount.xy);
     albedo *= mix(vec4(1.0), vec4(texel.rgb / max(texel.a, 0.004), texel.a), vUvAmount.z);
 #endif
-    vec3 n = normalize(vNormalUnlit.xyz);
+    // Fog stays with the pixels: it would be far too thick on the large faces of water and floors.
     float range = length(vToEye);
     vec3 v = vToEye / range;
+    float gloss = vReceivesGloss.w;
+#ifdef LIT_BY_VERTEX
+    vec3 ambientLight = vAmbient;
+    float facing = vNormalUnlit.x;
+    vec2 sheen = vNormalUnlit.yz;
+#else
+    vec3 n = normalize(vNormalUnlit.xyz);
+    float frontal = abs(dot(n, v));
+    vec3 ambientLight = Ambient(n, frontal);
+    float facing = Facing(n);
+    vec2 sheen = Sheen(n, v, frontal, gloss);
+#endif
 
     float shadowed = vReceivesGloss.y * clamp((fades.z - range) * fades.w, 0.0, 1.0);
-    float facing = clamp(dot(n, toSun.xyz) * 1.2, 0.0, 1.0);
     float sunlit = facing * mix(1.0, Sunlit(), shadowed);
-    vec3 light = mix(ambientGround.rgb, ambient.rgb, n.y * 0.5 + 0.5) + sun.rgb * sunlit;
-    // A fill light from the viewer keeps upright faces as bright as the floor that they stand on.
-    float frontal = abs(dot(n, v));
-    float upright = 1.0 - n.y * n.y;
-    light += vec3(0.14, 0.125, 0.09) * frontal * upright;
-    // Shade deepens a colour instead of greying it, as in plastic.
-    vec3 hue = albedo.rgb / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
-    light *= mix(hue, vec3(1.0), 0.72 + 0.28 * sunlit);
-
-    // The highlight comes from over the viewer's shoulder, because the sun's own would seldom be seen.
-    float gloss = vReceivesGloss.w;
-    float glint = max(dot(n, normalize(v * 1.6 + toSun.xyz)), 0.0);
-    glint = glint / (glint + (1.0 - glint) * (20.0 + 50.0 * gloss));
-    float rim = 1.0 - frontal;
-    rim *= rim * rim * upright;
-    vec3 sheen = gloss * (glint * glint * (0.25 + 0.6 * sunlit) + horizon.rgb * rim * 0.55);
-
-    vec3 lit = albedo.rgb * min(light, 1.06);
-    lit += sheen * (1.0 - 0.5 * lit);
-    vec3 color = mix(lit, albedo.rgb, vNormalUnlit.w) + vAdded;
+    vec3 color = mix(Lit(albedo.rgb, ambientLight, sunlit, sheen, gloss), albedo.rgb, vNormalUnlit.w) + vAdded;
     color = mix(min(color, 1.0), SkyColor(-v.y) * vReceivesGloss.z, Fog(range) * vReceivesGloss.x);
     result = vec4(color * albedo.a, albedo.a * vReceivesGloss.z);
 }
 )";
+
+}  // namespace
+
+const char* const MeshVertex = meshVertex.c_str();
+const char* const MeshFragment = meshFragment.c_str();
 
 const char* const ShadowVertex = R"(
 layout(location = 0) in vec3 position;

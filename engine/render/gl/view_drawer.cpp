@@ -59,8 +59,8 @@ ViewDrawer::ViewDrawer() {
     Use(shaders::MeshVertex, shaders::MeshFragment);
 }
 
-void ViewDrawer::BeginFrame(bool softShadows) {
-    _softShadows = softShadows;
+void ViewDrawer::BeginFrame(const Shading& shading) {
+    _shading = shading;
     _statistics = {};
     _textures.DropUnowned();
     _meshes.DropUnowned();
@@ -100,6 +100,19 @@ void ViewDrawer::TakePicture(const ModelPicture& picture) {
 }
 
 void ViewDrawer::DrawShadows(const ViewPlan& plan, int mapSize) {
+    ShadowSource source{mapSize, plan.uniforms.worldToShadow};
+    for (const Batch& batch : plan.shadows.Batches()) {
+        source.models.push_back(batch.model);
+        source.culling.push_back({batch.key.doubleSided, batch.key.mirrored});
+        if (batch.key.blendShapeWeights) {
+            source.weights.insert(source.weights.end(), batch.key.blendShapeWeights->begin(),
+                                  batch.key.blendShapeWeights->end());
+        }
+        for (const MeshInstance& instance : batch.instances) source.places.push_back(instance.rows);
+    }
+    if (source == _shadowSource) return;
+    _shadowSource = std::move(source);
+
     Upload(GL_UNIFORM_BUFFER, _uniforms, std::span{&plan.uniforms, 1});
     _shadowMap.Begin(mapSize);
     DrawList(plan.shadows, Pass::Shadow);
@@ -154,7 +167,9 @@ void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInst
         Use(shaders::ShadowVertex, shaders::ShadowFragment);
     } else {
         Use(shaders::MeshVertex, shaders::MeshFragment,
-            std::string(key.texture ? "#define TEXTURED\n" : "") + (_softShadows ? "#define SOFT_SHADOWS\n" : ""));
+            std::string(key.texture ? "#define TEXTURED\n" : "") +
+                (_shading.softShadows ? "#define SOFT_SHADOWS\n" : "") +
+                (_shading.litByVertex ? "#define LIT_BY_VERTEX\n" : ""));
     }
     // Views are drawn upside down and the shadow map is not, so this same setting gives it the faces turned from
     // the sun: a lit face can then never shadow itself.

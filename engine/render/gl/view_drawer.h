@@ -10,16 +10,23 @@
 
 namespace engine::gl {
 
+/// How meshes are lit: what a quality level buys.
+struct Shading {
+    bool softShadows = false;  ///< Four looks into the shadow map instead of one.
+    bool litByVertex = false;  ///< All but shadows and fog worked out at the corners of the triangles.
+};
+
 /// Turns view plans into draw calls.
 class ViewDrawer {
 public:
     ViewDrawer();
 
     /// Starts the statistics afresh and frees what is no longer owned.
-    void BeginFrame(bool softShadows);
+    void BeginFrame(const Shading& shading);
 
     /// Takes the model pictures that `plan` shows for the first time. Call it before choosing a target.
     void TakePictures(const ViewPlan& plan);
+    /// Leaves the map as it is when nothing that it shows has changed since it was last drawn.
     void DrawShadows(const ViewPlan& plan, int mapSize);
     /// Draws into whichever of `target`'s buffers is bound.
     void Draw(const ViewPlan& plan, const Target& target);
@@ -29,6 +36,18 @@ public:
 
 private:
     enum class Pass { Shadow, Opaque, SeeThrough };
+
+    /// All that the shadow map is drawn from. The models are held, so that none of them can be replaced by another
+    /// at the same address.
+    struct ShadowSource {
+        int mapSize = 0;
+        Mat4 worldToShadow{0};
+        std::vector<Asset<Model>> models;
+        std::vector<std::pair<bool, bool>> culling;  ///< Double-sided, mirrored.
+        std::vector<float> weights;
+        std::vector<std::array<Vec4, 3>> places;
+        bool operator==(const ShadowSource&) const = default;
+    };
 
     void TakePicture(const ModelPicture& picture);
     void DrawList(const BatchList& list, Pass pass, const Target* target = nullptr);
@@ -42,6 +61,7 @@ private:
     DeviceCache<MeshBuffers> _meshes;
     MeshBuffers _morphed;
     ShadowMap _shadowMap;
+    ShadowSource _shadowSource;
     Target _unoutlined;
     Buffer _uniforms;
     Buffer _instances;
@@ -49,7 +69,7 @@ private:
     Buffer _paintIndices;
     VertexArray _paintLayout;
     VertexArray _noLayout;
-    bool _softShadows = false;
+    Shading _shading;
     DrawStatistics _statistics;
 };
 

@@ -96,6 +96,26 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheLight) {
     EXPECT_NEAR(At(80, 70) >> 16, lit, 8);
 }
 
+TEST_F(RendererTest, AStillSceneKeepsItsShadowMapAndAMovedCasterTakesItsShadowAlong) {
+    Spawn(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
+    Mesh(R"("model": {"box": [10, 0.1, 10]})");
+    const auto box = Mesh(R"("model": {"box": 1})", {0, 3, 2});
+    Shoot();
+    const unsigned shadow = At(80, 70) >> 16;
+    const unsigned lit = At(80, 30) >> 16;
+    ASSERT_LT(shadow, lit - 40);
+
+    Shoot();
+    EXPECT_EQ(renderer.Statistics().shadowTriangles, 0);
+    EXPECT_EQ(At(80, 70) >> 16, shadow);
+
+    box->Object().SetPosition({0, 3, -2});
+    Shoot();
+    EXPECT_GT(renderer.Statistics().shadowTriangles, 0);
+    EXPECT_NEAR(At(80, 30) >> 16, shadow, 8);
+    EXPECT_NEAR(At(80, 70) >> 16, lit, 8);
+}
+
 TEST_F(RendererTest, MirroredAndMorphedMeshesShowTheirOutside) {
     const auto mesh = Mesh(R"("material": {"unlit": true}, "model": {"plane": [2, 2], "morph": {"at": [0, 0, 3]}})");
     mesh->Object().SetLocalScale({-1, 1, 1});
