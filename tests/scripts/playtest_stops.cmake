@@ -20,8 +20,8 @@ foreach(signal INT TERM)
     execute_process(COMMAND timeout --preserve-status --signal ${signal} ${PlayingTime}
                             ${PLAYTEST} --data-dir ${folder} --levels 1000
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-    string(REGEX MATCH "\n{\"levels\":([0-9]+),[^\n]*\"faults\":0,[^\n]*}\n$" report "${output}")
-    set(levels ${CMAKE_MATCH_1})
+    string(REGEX MATCH "(^|\n){\"levels\":([0-9]+),[^\n]*\"faults\":0,[^\n]*}\n$" report "${output}")
+    set(levels ${CMAKE_MATCH_2})
     if(signal STREQUAL INT)
         set(expected 130)
     else()

@@ -181,12 +181,13 @@ TEST_F(PointerTest, TheWorldsTextsAreReadWhereTheCameraShowsThem) {
               "children": [{"extends": "widgets/text", "with": {"text": "ON A SIGN", "fontSize": 60}}]})");
     Step();
 
+    const ScreenContents screen = ScreenContents::Read();
     std::vector<std::string> read;
-    for (const ScreenContents::Label& label : ScreenContents::Read().texts) {
+    for (const ScreenContents::Label& label : screen.texts) {
         if (label.inWorld) read.push_back(label.text);
     }
     EXPECT_THAT(read, testing::ElementsAre("ON A SIGN", "AHEAD")) << "top to bottom, and only what can be seen";
-    const ScreenContents::Label& ahead = ScreenContents::Read().texts[1];
+    const ScreenContents::Label& ahead = screen.texts[1];
     EXPECT_NEAR(ahead.rect.Center().x, Middle.x, 1);
     EXPECT_NEAR(ahead.rect.Center().y, Middle.y, 10);
     EXPECT_FALSE(ahead.covered);

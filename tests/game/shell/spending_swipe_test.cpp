@@ -71,7 +71,8 @@ public:
     static Vec2 PointOf(std::string_view control) {
         if (control.empty())
             return Camera::Main()->WorldToScreenPoint(MergeAreaController::Instance()->Slots()[0]->Object().Position());
-        const ScreenContents::Pressable* pressable = ScreenContents::Read().FindPressable(control);
+        const ScreenContents screen = ScreenContents::Read();
+        const ScreenContents::Pressable* pressable = screen.FindPressable(control);
         return pressable ? pressable->point : Vec2{-1};
     }
 
