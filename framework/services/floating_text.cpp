@@ -130,7 +130,14 @@ void FloatingTextController::PlayAnimation(const std::string& textToBePlayed, Ve
     _floatingTextPool.pop_front();
 
     element->Object().SetPosition({screenPoint, 0});
-    element->Prepare(textToBePlayed, textColor, std::move(icon), targetYValue, duration, lateFade);
+    element->Prepare(textToBePlayed, textColor, icon, targetYValue, duration, lateFade);
+    // No text rises into the bars at the top, where it would run under the banners that slide in there.
+    const float top = Screen::Height() - clearOfTop * Canvas::ScaleFactor();
+    const FloatingPath& flight = element->Flight();
+    if (flight.area.max.y + flight.rise > top) {
+        const float rise = std::max(0.0f, top - flight.area.max.y) / element->Object().Scale().y;
+        element->Prepare(textToBePlayed, textColor, std::move(icon), std::min(rise, targetYValue), duration, lateFade);
+    }
     _waiting.push_back({element, Time::Now()});
     PlayWaiting();
 }

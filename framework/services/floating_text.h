@@ -87,7 +87,7 @@ private:
 
     Vec3 respectPointOffset;  ///< Added to every world position.
     /// Canvas units at the top and the bottom of the screen, where the bars stand, that a text moved off its point
-    /// keeps out of.
+    /// keeps out of. No text rises into the top one.
     float clearOfTop = 0;
     float clearOfBottom = 0;
     Template<FloatingTextBehaviour> prefab;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/ui.h"
 #include "tests/support/game_fixture.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 class FloatingTextTest : public game::GameTest {
 protected:
-    static constexpr Vec3 Where{2, -1, 10};
+    static constexpr Vec3 Where{2, -3, 10};  ///< Low enough that a whole rise stays under the top bar.
 
     /// The first element of the pool plays first.
     SceneObject& Element() { return texts.Object().Child(0); }
@@ -37,6 +38,18 @@ TEST_F(FloatingTextTest, RisesFromItsScreenPoint) {
     EXPECT_FALSE(Label().Object().IsActive() || Icon().Object().IsActive());
     EXPECT_EQ(Label().color.a + Icon().color.a, 2);
     EXPECT_EQ(Element().LocalScale(), Vec3{1});
+}
+
+TEST_F(FloatingTextTest, ATextFromHighUpStopsUnderTheTopBar) {
+    texts.PlayAnimation("NEW GUN!", Where + Vec3{0, 3, 0}, {}, {}, 1, 300);
+    const float topBar = Screen::Height() - 340 * Canvas::ScaleFactor();
+    float highest = 0;
+    for (int frame = 0; frame < 55; ++frame) {
+        highest = std::max(highest, RectTransform::WorldRectOf(Label().Object()).max.y);
+        Step();
+    }
+    EXPECT_LE(highest, topBar + 1);
+    EXPECT_GT(highest, topBar - 20) << "it rises as far as there is room";
 }
 
 TEST_F(FloatingTextTest, ALateFadeHoldsTheTextAndSwellsAfterTheRise) {
