@@ -38,6 +38,14 @@ protected:
         ASSERT_TRUE(StepUntil([] { return CanPress("WatchClaim") && World::Find<NewCharmPopupView>(); }));
     }
 
+    void ReachThePrizeOfTheFirstLevel() {
+        LaunchAfter(0);
+        StartRun();
+        const Ref<RunnerLevelBehaviour> level = World::Find<RunnerLevelBehaviour>();
+        Player().Object().SetPosition(level->Object().Find("PrizePlatform")->Position());
+        ASSERT_TRUE(StepUntil([] { return CanPress("Claim"); }));
+    }
+
     void AwaitNextLevel() {
         const Ref<SceneObject> finished = SceneController::LevelRoot();
         ASSERT_TRUE(StepUntil([finished] { return !finished; }, 20));
@@ -47,11 +55,7 @@ protected:
 };
 
 TEST_F(UnlockPopupsTest, TheFinishPresentsAnAbilityAndThenAGun) {
-    LaunchAfter(0);
-    StartRun();
-    const Ref<RunnerLevelBehaviour> level = World::Find<RunnerLevelBehaviour>();
-    Player().Object().SetPosition(level->Object().Find("PrizePlatform")->Position());
-    ASSERT_TRUE(StepUntil([] { return CanPress("Claim"); }));
+    ReachThePrizeOfTheFirstLevel();
     EXPECT_TRUE(Shows("Shotgun"));
     EXPECT_THAT(PlayerData::UnlockedAbilities(), Contains(AbilityType::Shotgun));
 
@@ -107,11 +111,7 @@ TEST_F(UnlockPopupsTest, AGunPopupWithoutAGunLetsItsOpenerGoOn) {
 
 TEST_F(UnlockPopupsTest, TheFinishNeverPresentsThePlainBulletThatTheTuningLeavesOut) {
     std::ofstream{DataFolder() + "/remote_config.json"} << R"({ "initial_abilities": "1,2,3,4" })";
-    LaunchAfter(0);
-    StartRun();
-    const Ref<RunnerLevelBehaviour> level = World::Find<RunnerLevelBehaviour>();
-    Player().Object().SetPosition(level->Object().Find("PrizePlatform")->Position());
-    ASSERT_TRUE(StepUntil([] { return CanPress("Claim"); }));
+    ReachThePrizeOfTheFirstLevel();
     EXPECT_TRUE(Shows("Shotgun"));
     EXPECT_FALSE(Shows("Bullet"));
     EXPECT_THAT(PlayerData::UnlockedAbilities(), testing::Not(Contains(AbilityType::Default)));
