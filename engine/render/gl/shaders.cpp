@@ -105,7 +105,9 @@ out vec3 vToEye;
 #ifndef LIT_COLORS
 out vec3 vAdded;
 #endif
+#ifndef UNSHADOWED
 out vec3 vShadow;
+#endif
 flat out vec4 vReceivesGloss;
 #ifdef TEXTURED
 out vec3 vUvAmount;
@@ -152,7 +154,9 @@ void main() {
 #endif
     vAdded = added;
 #endif
+#ifndef UNSHADOWED
     vShadow = (worldToShadow * vec4(world + n * shadowTexel.z, 1.0)).xyz;
+#endif
     vReceivesGloss = vec4(receives.xyz, emissionGloss.a);
 #ifdef TEXTURED
     vec2 uv = mix(uvs.xy, uvs.zw, look.w) * tilingOffset.xy + tilingOffset.zw;
@@ -175,7 +179,9 @@ in vec3 vAmbient;
 in vec3 vAdded;
 #endif
 in vec3 vToEye;
+#ifndef UNSHADOWED
 in vec3 vShadow;
+#endif
 flat in vec4 vReceivesGloss;
 #ifdef TEXTURED
 in vec3 vUvAmount;
@@ -184,14 +190,20 @@ uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 out vec4 result;
 
-float Sunlit() {
+// The share of the sun that reaches this pixel: none where its shadow is deepest.
+float Sunlit(float shadowed) {
+#ifdef UNSHADOWED
+    return 1.0;
+#else
 #ifdef SOFT_SHADOWS
     vec3 a = vec3(shadowTexel.xy * vec2(0.9, 0.9), 0.0);
     vec3 b = vec3(shadowTexel.xy * vec2(-0.9, 0.9), 0.0);
-    return 0.25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
-                   texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
+    float look = 0.25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
+                         texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
 #else
-    return texture(shadowMap, vShadow);
+    float look = texture(shadowMap, vShadow);
+#endif
+    return mix(1.0, look, shadowed);
 #endif
 }
 
@@ -202,7 +214,7 @@ void main() {
     float shadowed = vReceivesGloss.y * clamp((fades.z - range) * fades.w, 0.0, 1.0);
 #ifdef LIT_COLORS
     float alpha = vSunlit.a;
-    vec3 color = mix(vShaded, vSunlit.rgb, mix(1.0, Sunlit(), shadowed));
+    vec3 color = mix(vShaded, vSunlit.rgb, Sunlit(shadowed));
 #else
     vec4 albedo = vAlbedo;
 #ifdef TEXTURED
@@ -223,10 +235,13 @@ void main() {
     vec2 sheen = Sheen(n, v, frontal, gloss);
 #endif
 
-    float sunlit = facing * mix(1.0, Sunlit(), shadowed);
+    float sunlit = facing * Sunlit(shadowed);
     vec3 color = mix(Lit(albedo.rgb, ambientLight, sunlit, sheen, gloss), albedo.rgb, vNormalUnlit.w) + vAdded;
 #endif
-    color = mix(min(color, 1.0), SkyColor(-v.y) * vReceivesGloss.z, Fog(range) * vReceivesGloss.x);
+    color = min(color, 1.0);
+#ifndef UNFOGGED
+    color = mix(color, SkyColor(-v.y) * vReceivesGloss.z, Fog(range) * vReceivesGloss.x);
+#endif
     result = vec4(color * alpha, alpha * vReceivesGloss.z);
 }
 )";
