@@ -41,8 +41,12 @@ namespace {
 
 // Light is added up on the colours as authored, not in linear space: a lit face then shows exactly its palette colour.
 // LIT_BY_VERTEX works out all but the shadow and the fog at the corners, for a renderer that has no GPU. On flat faces
-// it looks the same; only highlights and the terminator on curved ones are a little coarser.
+// it looks the same; only highlights and the terminator on curved ones are a little coarser. Untextured, a corner then
+// carries its colour both in the sun and in shade, and a pixel only mixes the two by its shadow.
 const char* const Lighting = R"(
+#if defined(LIT_BY_VERTEX) && !defined(TEXTURED)
+#define LIT_COLORS
+#endif
 // The sky's light, and a fill light from the viewer that keeps upright faces as bright as the floor that they stand on.
 vec3 Ambient(vec3 n, float frontal) {
     float upright = 1.0 - n.y * n.y;
@@ -87,14 +91,23 @@ layout(location = 11) in vec4 tilingOffset;
 layout(location = 12) in vec4 look;     // unlit, recolor, solid, uv set
 layout(location = 13) in vec4 receives; // fog, shadows, covers what is behind
 
+#ifdef LIT_COLORS
+out vec4 vSunlit;  // a: alpha
+out vec3 vShaded;
+#else
 out vec4 vAlbedo;
 out vec4 vNormalUnlit;  // LIT_BY_VERTEX: the sun's share, the highlight, the rim, unlit
 #ifdef LIT_BY_VERTEX
 out vec3 vAmbient;
 #endif
+#endif
 out vec3 vToEye;
+#ifndef LIT_COLORS
 out vec3 vAdded;
+#endif
+#ifndef UNSHADOWED
 out vec3 vShadow;
+#endif
 flat out vec4 vReceivesGloss;
 #ifdef TEXTURED
 out vec3 vUvAmount;
@@ -118,8 +131,19 @@ void main() {
     }
 
     float unlit = max(look.x, glowTrim.x * (1.0 - look.z));
-    vAlbedo = vec4(albedo, color.a * modelColor.a);
     vToEye = eye.xyz - world;
+    vec3 added = emissionGloss.rgb * (1.0 - kept) + flash.rgb * flash.a + albedo * lamps * (1.0 - unlit);
+#ifdef LIT_COLORS
+    vec3 v = normalize(vToEye);
+    float frontal = abs(dot(n, v));
+    vec3 ambientLight = Ambient(n, frontal);
+    vec2 sheen = Sheen(n, v, frontal, emissionGloss.a);
+    vec3 sunlit = Lit(albedo, ambientLight, Facing(n), sheen, emissionGloss.a);
+    vec3 shaded = Lit(albedo, ambientLight, 0.0, sheen, emissionGloss.a);
+    vSunlit = vec4(mix(sunlit, albedo, unlit) + added, color.a * modelColor.a);
+    vShaded = mix(shaded, albedo, unlit) + added;
+#else
+    vAlbedo = vec4(albedo, color.a * modelColor.a);
 #ifdef LIT_BY_VERTEX
     vec3 v = normalize(vToEye);
     float frontal = abs(dot(n, v));
@@ -128,8 +152,11 @@ void main() {
 #else
     vNormalUnlit = vec4(n, unlit);
 #endif
-    vAdded = emissionGloss.rgb * (1.0 - kept) + flash.rgb * flash.a + albedo * lamps * (1.0 - unlit);
+    vAdded = added;
+#endif
+#ifndef UNSHADOWED
     vShadow = (worldToShadow * vec4(world + n * shadowTexel.z, 1.0)).xyz;
+#endif
     vReceivesGloss = vec4(receives.xyz, emissionGloss.a);
 #ifdef TEXTURED
     vec2 uv = mix(uvs.xy, uvs.zw, look.w) * tilingOffset.xy + tilingOffset.zw;
@@ -140,14 +167,21 @@ void main() {
 )";
 
 const std::string meshFragment = std::string(Lighting) + R"(
+#ifdef LIT_COLORS
+in vec4 vSunlit;
+in vec3 vShaded;
+#else
 in vec4 vAlbedo;
 in vec4 vNormalUnlit;
 #ifdef LIT_BY_VERTEX
 in vec3 vAmbient;
 #endif
-in vec3 vToEye;
 in vec3 vAdded;
+#endif
+in vec3 vToEye;
+#ifndef UNSHADOWED
 in vec3 vShadow;
+#endif
 flat in vec4 vReceivesGloss;
 #ifdef TEXTURED
 in vec3 vUvAmount;
@@ -156,26 +190,38 @@ uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 out vec4 result;
 
-float Sunlit() {
+// The share of the sun that reaches this pixel: none where its shadow is deepest.
+float Sunlit(float shadowed) {
+#ifdef UNSHADOWED
+    return 1.0;
+#else
 #ifdef SOFT_SHADOWS
     vec3 a = vec3(shadowTexel.xy * vec2(0.9, 0.9), 0.0);
     vec3 b = vec3(shadowTexel.xy * vec2(-0.9, 0.9), 0.0);
-    return 0.25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
-                   texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
+    float look = 0.25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
+                         texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
 #else
-    return texture(shadowMap, vShadow);
+    float look = texture(shadowMap, vShadow);
+#endif
+    return mix(1.0, look, shadowed);
 #endif
 }
 
 void main() {
+    // Fog stays with the pixels: it would be far too thick on the large faces of water and floors.
+    float range = length(vToEye);
+    vec3 v = vToEye / range;
+    float shadowed = vReceivesGloss.y * clamp((fades.z - range) * fades.w, 0.0, 1.0);
+#ifdef LIT_COLORS
+    float alpha = vSunlit.a;
+    vec3 color = mix(vShaded, vSunlit.rgb, Sunlit(shadowed));
+#else
     vec4 albedo = vAlbedo;
 #ifdef TEXTURED
     vec4 texel = texture(picture, vUvAmount.xy);
     albedo *= mix(vec4(1.0), vec4(texel.rgb / max(texel.a, 0.004), texel.a), vUvAmount.z);
 #endif
-    // Fog stays with the pixels: it would be far too thick on the large faces of water and floors.
-    float range = length(vToEye);
-    vec3 v = vToEye / range;
+    float alpha = albedo.a;
     float gloss = vReceivesGloss.w;
 #ifdef LIT_BY_VERTEX
     vec3 ambientLight = vAmbient;
@@ -189,11 +235,14 @@ void main() {
     vec2 sheen = Sheen(n, v, frontal, gloss);
 #endif
 
-    float shadowed = vReceivesGloss.y * clamp((fades.z - range) * fades.w, 0.0, 1.0);
-    float sunlit = facing * mix(1.0, Sunlit(), shadowed);
+    float sunlit = facing * Sunlit(shadowed);
     vec3 color = mix(Lit(albedo.rgb, ambientLight, sunlit, sheen, gloss), albedo.rgb, vNormalUnlit.w) + vAdded;
-    color = mix(min(color, 1.0), SkyColor(-v.y) * vReceivesGloss.z, Fog(range) * vReceivesGloss.x);
-    result = vec4(color * albedo.a, albedo.a * vReceivesGloss.z);
+#endif
+    color = min(color, 1.0);
+#ifndef UNFOGGED
+    color = mix(color, SkyColor(-v.y) * vReceivesGloss.z, Fog(range) * vReceivesGloss.x);
+#endif
+    result = vec4(color * alpha, alpha * vReceivesGloss.z);
 }
 )";
 

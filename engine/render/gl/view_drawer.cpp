@@ -169,7 +169,8 @@ void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInst
         Use(shaders::MeshVertex, shaders::MeshFragment,
             std::string(key.texture ? "#define TEXTURED\n" : "") +
                 (_shading.softShadows ? "#define SOFT_SHADOWS\n" : "") +
-                (_shading.litByVertex ? "#define LIT_BY_VERTEX\n" : ""));
+                (_shading.litByVertex ? "#define LIT_BY_VERTEX\n" : "") + (key.shadowed ? "" : "#define UNSHADOWED\n") +
+                (key.fogged ? "" : "#define UNFOGGED\n"));
     }
     // Views are drawn upside down and the shadow map is not, so this same setting gives it the faces turned from
     // the sun: a lit face can then never shadow itself.

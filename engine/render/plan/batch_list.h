@@ -45,6 +45,8 @@ struct BatchKey {
     const Texture* texture = nullptr;
     bool mirrored = false;
     bool doubleSided = false;
+    bool shadowed = false;  ///< Meshes: some of them can show a shadow, so the shadow map is looked into.
+    bool fogged = false;    ///< Meshes: the fog can reach some of them.
     bool glyphs = false;
     bool onTop = false;
     Stencil stencil = Stencil::Ignore;

@@ -19,6 +19,8 @@ BatchKey ShapeKey(const MeshDraw& draw) {
 BatchKey SurfaceKey(const MeshDraw& draw) {
     BatchKey key = ShapeKey(draw);
     key.texture = draw.material.texture.Get();
+    key.shadowed = draw.receiveShadows && !draw.material.unlit;
+    key.fogged = draw.material.fog && draw.fog;
     return key;
 }
 
@@ -49,7 +51,7 @@ void AddSurface(Batch& batch, const MeshDraw& draw, const Sky& sky) {
     instance.tilingOffset = {material.tiling, Scrolled(material.offset.x, material.scroll.x),
                              Scrolled(material.offset.y, material.scroll.y)};
     instance.look = {material.unlit, material.recolor, material.solid, draw.uvSet < 0 ? material.uvSet : draw.uvSet};
-    instance.receives = {material.fog, draw.receiveShadows, material.surface != Surface::Additive, 0};
+    instance.receives = {material.fog && draw.fog, draw.receiveShadows, material.surface != Surface::Additive, 0};
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ struct MeshDraw {
     Color tint{};
     Color flash{1, 1, 1, 0};
     int uvSet = -1;
-    bool receiveShadows = false;
+    bool receiveShadows = false;  ///< Off also where no shadow reaches, which spares a look into the map per pixel.
     const std::vector<float>* blendShapeWeights = nullptr;  ///< Null when all are zero.
+    bool fog = true;  ///< Off where the fog does not reach, which spares its work per pixel.
 };
 
 }  // namespace engine

@@ -155,6 +155,17 @@ private:
         return _frustum.Touches(item.bounds);
     }
 
+    /// Shadows end at the shadow distance and the fog begins at its start, so what lies wholly beyond the one or
+    /// before the other is drawn without it.
+    MeshDraw Draw(const Item& item) const {
+        const Vec3 farthest =
+            glm::max(glm::abs(_eye.position - item.bounds.min), glm::abs(_eye.position - item.bounds.max));
+        MeshDraw draw = MeshDraw::Of(*item.mesh);
+        draw.receiveShadows = draw.receiveShadows && item.distance < _camera.shadowDistance;
+        draw.fog = _camera.fog && Length(farthest) > _sky.fogStart;
+        return draw;
+    }
+
     void AddVisible(const std::vector<Item>& meshes, const std::vector<Item>& painted) {
         std::vector<const Item*> opaque;
         std::vector<const Item*> seeThrough;
@@ -168,14 +179,14 @@ private:
         // What is hidden is never shaded if it comes later: so the near first, and sprawling backdrops last.
         const auto reach = [](const Item* item) { return item->distance + Length(item->bounds.Extents()); };
         std::stable_sort(opaque.begin(), opaque.end(), [&](auto* a, auto* b) { return reach(a) < reach(b); });
-        for (const Item* item : opaque) MeshDraw::Of(*item->mesh).AddOpaque(_plan.opaque, _sky);
+        for (const Item* item : opaque) Draw(*item).AddOpaque(_plan.opaque, _sky);
 
         std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const Item* a, const Item* b) {
             return std::pair{a->drawable->sortingOrder, -a->depth} < std::pair{b->drawable->sortingOrder, -b->depth};
         });
         for (const Item* item : seeThrough) {
             if (item->mesh) {
-                MeshDraw::Of(*item->mesh).AddSeeThrough(_plan.seeThrough, _sky, item->bounds);
+                Draw(*item).AddSeeThrough(_plan.seeThrough, _sky, item->bounds);
             } else {
                 Guard(item->drawable->GetHandle(), [&] { item->drawable->Draw(_plan.seeThrough, _eye); });
             }

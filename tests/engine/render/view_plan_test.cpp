@@ -63,9 +63,33 @@ TEST_F(ViewPlanTest, SeeThroughThingsGoFromBackToFrontUnlessOrdered) {
     }
     const ViewPlan plan = Plan();
     std::vector<float> order;
-    for (const MeshInstance& instance : plan.seeThrough.Batches().at(0).instances) order.push_back(instance.rows[2].w);
+    for (const Batch& batch : plan.seeThrough.Batches()) {
+        for (const MeshInstance& instance : batch.instances) order.push_back(instance.rows[2].w);
+    }
     EXPECT_THAT(order, testing::ElementsAre(30, 20, 10, 40));
     EXPECT_TRUE(plan.shadows.Batches().empty());
+}
+
+TEST_F(ViewPlanTest, WhatNoShadowOrFogReachesIsDrawnWithoutThem) {
+    const float shadowEnd = camera->shadowDistance;
+    const float fogStart = Sky::Current().fogStart;
+    ASSERT_LT(shadowEnd, fogStart);
+    Box({0, 0, 10});
+    Box({0, 0, (shadowEnd + fogStart) / 2});
+    Box({0, 0, fogStart + 5});
+    Box({0, 0, 11})->receiveShadows = false;
+    const ViewPlan plan = Plan();
+
+    std::vector<std::pair<bool, bool>> keys;
+    for (const Batch& batch : plan.opaque.Batches()) {
+        keys.emplace_back(batch.key.shadowed, batch.key.fogged);
+        for (const MeshInstance& instance : batch.instances) {
+            EXPECT_EQ(instance.receives.x > 0, batch.key.fogged);
+            EXPECT_EQ(instance.receives.y > 0, batch.key.shadowed);
+        }
+    }
+    EXPECT_THAT(keys,
+                testing::UnorderedElementsAre(std::pair{true, false}, std::pair{false, false}, std::pair{false, true}));
 }
 
 TEST_F(ViewPlanTest, ChangingOneRenderersMaterialLeavesTheOthersAlone) {
