@@ -1,6 +1,7 @@
 #include "engine/render/gl/texture_store.h"
 
 #include <array>
+#include <utility>
 
 namespace engine::gl {
 namespace {
@@ -30,6 +31,16 @@ void UploadPixels(const Texture& texture) {
 }
 
 }  // namespace
+
+TextureStore::TextureStore() {
+    // The software renderer builds its mipmap code on first use for each format, and for each side that is or is
+    // not a power of two, and that can take 100 ms. One tiny texture of each kind builds it all here, before play.
+    for (const Texture::Format format : {Texture::Format::Rgba, Texture::Format::Single}) {
+        for (const auto& [width, height] : {std::pair{4, 4}, std::pair{4, 3}, std::pair{3, 4}, std::pair{3, 3}}) {
+            Bind(Texture{width, height, format});
+        }
+    }
+}
 
 void TextureStore::Bind(const Texture& texture) {
     Copy& copy = CopyOf(texture);

@@ -9,6 +9,9 @@ namespace engine::gl {
 /// The device's copy of every texture in use. All of them hold premultiplied alpha.
 class TextureStore {
 public:
+    /// Needs its context current. Readies the device for every kind of texture, so that none stalls its first frame.
+    TextureStore();
+
     /// Binds it for sampling, after uploading what has changed.
     void Bind(const Texture& texture);
     /// Where to draw a render texture.
