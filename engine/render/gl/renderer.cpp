@@ -37,6 +37,7 @@ bool IsSoftware() {
 
 struct Renderer::State {
     void DrawFrame(const Tier& tier, float resolutionScale) {
+        if (++framesDrawn == 2) drawer.Textures().ReadyEveryKind();
         drawer.BeginFrame(tier.shading);
         const glm::ivec2 size{glm::max(Screen::Size() * resolutionScale, Vec2{1})};
         frame.Resize(size.x, size.y, tier.smoothEdges);
@@ -74,6 +75,7 @@ struct Renderer::State {
     const Tiers& tiers = software ? SoftwareTiers : GpuTiers;
     gl::ViewDrawer drawer;
     gl::Target frame;
+    int framesDrawn = 0;
 };
 
 Renderer::Renderer() : _state(std::make_unique<State>()) {}

@@ -32,7 +32,7 @@ void UploadPixels(const Texture& texture) {
 
 }  // namespace
 
-TextureStore::TextureStore() {
+void TextureStore::ReadyEveryKind() {
     // The software renderer builds its mipmap code on first use for each format, and for each side that is or is
     // not a power of two, and that can take 100 ms. One tiny texture of each kind builds it all here, before play.
     for (const Texture::Format format : {Texture::Format::Rgba, Texture::Format::Single}) {
