@@ -33,6 +33,13 @@ protected:
         painter.Quads(paint, quad);
     }
 
+    /// A unit box three units over a lit floor, whose shadow falls on the upper right of the picture.
+    Ref<MeshRenderer> BoxOverAFloor() {
+        Spawn(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
+        Mesh(R"("model": {"box": [10, 0.1, 10]})");
+        return Mesh(R"("model": {"box": 1})", {0, 3, 2});
+    }
+
     void Shoot() { picture = renderer.TakePicture(); }
     /// From the bottom left.
     unsigned At(int x, int y) const {
@@ -83,9 +90,7 @@ TEST_F(RendererTest, ASkinCoversAllButTheTrimAndFollowsEditsOfItsTexture) {
 }
 
 TEST_F(RendererTest, ShadowsFallAwayFromTheLight) {
-    Spawn(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
-    Mesh(R"("model": {"box": [10, 0.1, 10]})");
-    const auto box = Mesh(R"("model": {"box": 1})", {0, 3, 2});
+    const auto box = BoxOverAFloor();
     Shoot();
     const unsigned lit = At(20, 70) >> 16;
     EXPECT_LT(At(80, 70) >> 16, lit - 40);
@@ -97,9 +102,7 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheLight) {
 }
 
 TEST_F(RendererTest, AStillSceneKeepsItsShadowMapAndAMovedCasterTakesItsShadowAlong) {
-    Spawn(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
-    Mesh(R"("model": {"box": [10, 0.1, 10]})");
-    const auto box = Mesh(R"("model": {"box": 1})", {0, 3, 2});
+    const auto box = BoxOverAFloor();
     Shoot();
     const unsigned shadow = At(80, 70) >> 16;
     const unsigned lit = At(80, 30) >> 16;

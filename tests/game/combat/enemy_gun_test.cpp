@@ -10,7 +10,7 @@ protected:
     /// A loaded gun that fires once a second, with muzzles at x = -2 and 2.
     Ref<RangedWeaponBehaviour> Gun(const std::string& fields) {
         const auto gun = Spawn<RangedWeaponBehaviour>(fmt::format(
-            R"({{ "extends": "enemies/shared/gun", "with": {{ "fireRate": 10, "barrels": [-2, 2] }},
+            R"({{ "extends": "enemies/common/gun", "with": {{ "fireRate": 10, "barrels": [-2, 2] }},
                   "components": {{ "RangedWeaponBehaviour": {{ {} }} }} }})",
             fields));
         gun->Init(Layer::Named("EnemyProjectile"), false);

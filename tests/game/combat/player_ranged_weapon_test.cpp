@@ -17,7 +17,7 @@ protected:
             "abilityRoulette": "Wheel", "projectileSpawnPoints": ["Left", "Right"]
         } },
         "children": [
-            { "name": "Wheel", "extends": "guns/shared/roulette", "with": { "segments": 2 } },
+            { "name": "Wheel", "extends": "guns/common/roulette", "with": { "segments": 2 } },
             { "name": "Left", "position": [-1, 0, 0] }, { "name": "Right", "position": [1, 0, 0] }
         ] })");
     const Ref<Dummy> left = Target(-1, 6), right = Target(1, 6);
