@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "engine/core/muted_errors.h"
 
@@ -22,6 +26,15 @@ namespace engine {
 namespace {
 
 constexpr float DisplayShare = 0.92f;  // Leaves room for a title bar.
+/// Without a GPU the frame is shaded on the processor, by default on one thread per core. Beyond a few, handing the
+/// work between them costs more processor time than they save by the clock.
+constexpr unsigned SoftwareDrawingThreads = 6;
+
+/// Read by the software renderer when it starts; a setting made outside the game stands.
+void LimitSoftwareDrawingThreads() {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, SoftwareDrawingThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -43,6 +56,7 @@ Vec2 FitToDisplay(Vec2 size) {
 }  // namespace
 
 GlSurface::Video::Video(bool offscreen) {
+    LimitSoftwareDrawingThreads();
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit events that they turn into.

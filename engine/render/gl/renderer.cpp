@@ -27,6 +27,7 @@ constexpr Tiers GpuTiers{
 constexpr Tiers SoftwareTiers{
     {{1024, {.litByVertex = true}, false}, {1536, {.litByVertex = true}, false}, {2048, {.litByVertex = true}, false}}};
 constexpr int QualityWithoutGpu = 1;
+constexpr int HandOverTriangles = 4000;
 
 bool IsSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -36,14 +37,16 @@ bool IsSoftware() {
 }  // namespace
 
 struct Renderer::State {
+    State() {
+        if (software) drawer.HandOverEvery(HandOverTriangles);
+    }
+
     void DrawFrame(const Tier& tier, float resolutionScale) {
         if (++framesDrawn == 2) drawer.Textures().ReadyEveryKind();
         drawer.BeginFrame(tier.shading);
         const glm::ivec2 size{glm::max(Screen::Size() * resolutionScale, Vec2{1})};
         frame.Resize(size.x, size.y, tier.smoothEdges);
-        frame.Begin();
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        frameCleared = false;
 
         // Textures are filmed first, because the screen may show them.
         std::vector<Ref<Camera>> cameras = Stage::Current().cameras.Members();
@@ -54,6 +57,7 @@ struct Renderer::State {
 
         const ViewPlan overlay = PlanOverlay();
         drawer.TakePictures(overlay);
+        BeginFrameTarget(false);
         frame.Resolve();
         drawer.Draw(overlay, frame);
     }
@@ -65,16 +69,32 @@ struct Renderer::State {
 
         const RenderTexture* texture = camera.targetTexture.Get();
         gl::Target& target = texture ? drawer.Textures().TargetOf(*texture) : frame;
-        if (texture) target.Resize(texture->Width(), texture->Height(), tier.smoothEdges);
-        target.Begin();
+        if (texture) {
+            target.Resize(texture->Width(), texture->Height(), tier.smoothEdges);
+            target.Begin();
+        } else {
+            BeginFrameTarget(camera.clear != CameraClear::Depth);
+        }
         drawer.Draw(plan, target);
         if (texture) target.Resolve();
+    }
+
+    /// Black where no camera draws, unless the first camera to draw covers the frame. The frame is only bound once
+    /// all that it shows from other targets is drawn: without a GPU each change of target finishes what was drawn.
+    void BeginFrameTarget(bool covered) {
+        frame.Begin();
+        if (frameCleared) return;
+        frameCleared = true;
+        if (covered) return;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
 
     const bool software = IsSoftware();
     const Tiers& tiers = software ? SoftwareTiers : GpuTiers;
     gl::ViewDrawer drawer;
     gl::Target frame;
+    bool frameCleared = false;
     int framesDrawn = 0;
 };
 

@@ -129,6 +129,7 @@ void ViewDrawer::Draw(const ViewPlan& plan, const Target& target) {
         Use(shaders::ScreenVertex, shaders::SkyFragment);
         CoverTarget();
     }
+    HandOver(0, true);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawList(plan.seeThrough, Pass::SeeThrough, &target);
@@ -147,8 +148,10 @@ void ViewDrawer::DrawList(const BatchList& list, Pass pass, const Target* target
         if (batch.key.texture) _textures.Bind(*batch.key.texture);
         Switch(GL_DEPTH_TEST, !batch.key.onTop);
         SetStencil(batch.key.stencil, batch.key.stencilValue);
+        const int before = _statistics.triangles + _statistics.shadowTriangles;
         batch.model ? DrawMeshes(batch, pass, firstInstance) : DrawPaint(batch, *target);
         firstInstance += batch.instances.size();
+        HandOver(_statistics.triangles + _statistics.shadowTriangles - before);
     }
     ResetState();
 }
@@ -200,6 +203,13 @@ void ViewDrawer::CoverTarget() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_statistics.drawCalls;
     ResetState();
+}
+
+void ViewDrawer::HandOver(int triangles, bool now) {
+    _trianglesHeld += triangles;
+    if (_handOverTriangles == 0 || _trianglesHeld == 0 || (!now && _trianglesHeld < _handOverTriangles)) return;
+    glFlush();
+    _trianglesHeld = 0;
 }
 
 const Program& ViewDrawer::Use(const char* vertex, const char* fragment, const std::string& defines) {

@@ -21,6 +21,9 @@ class ViewDrawer {
 public:
     ViewDrawer();
 
+    /// Without a GPU, the frame is handed to the drawing threads in parts of about this many triangles, so that
+    /// they shade one part while the next is prepared; otherwise they would only start once the frame is done.
+    void HandOverEvery(int triangles) { _handOverTriangles = triangles; }
     /// Starts the statistics afresh and frees what is no longer owned.
     void BeginFrame(const Shading& shading);
 
@@ -54,6 +57,8 @@ private:
     void DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInstance);
     void DrawPaint(const Batch& batch, const Target& target);
     void CoverTarget();
+    /// Counts what was just drawn, and hands what is held over once there is enough of it, or else when `now`.
+    void HandOver(int triangles, bool now = false);
     const Program& Use(const char* vertex, const char* fragment, const std::string& defines = "");
 
     std::map<std::tuple<const char*, const char*, std::string>, Program> _programs;
@@ -71,6 +76,8 @@ private:
     VertexArray _noLayout;
     Shading _shading;
     DrawStatistics _statistics;
+    int _handOverTriangles = 0;
+    int _trianglesHeld = 0;  ///< Since the last hand-over.
 };
 
 }  // namespace engine::gl
