@@ -27,6 +27,7 @@ using namespace engine;
 constexpr int MeasuredLevels = 3;
 constexpr int FramesBetweenSamples = 20;
 constexpr Vec2 ScreenSize{540, 960};
+constexpr double FrameBudgetMs = 1000.0 / 60;
 
 void Report(benchmark::State& state, const std::string& name, const std::vector<double>& samples) {
     state.counters[name] = std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
@@ -94,6 +95,8 @@ void DrawingOfCarefulPlay(benchmark::State& state) {
     Report(state, "shadowTriangles", sampler.shadowTriangles);
     Report(state, "runMs", sampler.runMs);
     Report(state, "runCpuMs", sampler.runCpuMs);
+    state.counters["runsOverBudget"] =
+        double(std::count_if(sampler.runMs.begin(), sampler.runMs.end(), [](double ms) { return ms > FrameBudgetMs; }));
     if (!Faults().empty()) state.SkipWithError(Faults().front().c_str());
 }
 BENCHMARK(DrawingOfCarefulPlay)

@@ -9,8 +9,9 @@ namespace engine::gl {
 /// The device's copy of every texture in use. All of them hold premultiplied alpha.
 class TextureStore {
 public:
-    /// Readies the device for every kind of texture, so that none stalls the frame that first shows it. It takes
-    /// about half a second without a GPU, so it waits until the first frame, with the loading screen, has been shown.
+    /// Readies the device to make mipmaps for every kind of model picture, so that none stalls the frame that first
+    /// shows one. Without a GPU that takes a while, so it waits until the first frame, with the loading screen, has
+    /// been shown.
     void ReadyEveryKind();
 
     /// Binds it for sampling, after uploading what has changed.
