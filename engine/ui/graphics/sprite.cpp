@@ -2,6 +2,7 @@
 
 #include "engine/assets/describe.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/graphics/svg_size.h"
 
 namespace engine {
 namespace {
@@ -46,8 +47,9 @@ const Texture& Sprite::TextureFor(float pixels) const {
 }
 
 Vec2 Sprite::NativeSize() const {
-    const Texture& texture = _picture ? *_picture : Rasterised(0);
-    return {texture.Width(), texture.Height()};
+    if (_picture) return {_picture->Width(), _picture->Height()};
+    if (!_nativeSize) _nativeSize = SvgSize(Content::ReadFile(svg + ".svg"));
+    return *_nativeSize;
 }
 
 const Texture& Sprite::Rasterised(int width) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/assets/content.h"
@@ -22,7 +23,7 @@ public:
     const std::string& Address() const { return svg; }
     /// A texture that is sharp when shown `pixels` wide. It lives as long as the sprite.
     const Texture& TextureFor(float pixels) const;
-    /// In the drawing's own units.
+    /// In the drawing's own units, read from it without rasterising it. Throws when it gives no size.
     Vec2 NativeSize() const;
 
     Vec4 border{0};  ///< Left, top, right, bottom, in the drawing's units: the rim that an image does not stretch.
@@ -32,7 +33,8 @@ private:
 
     std::string svg;
     Asset<ModelPicture> _picture;
-    mutable std::map<int, Texture> _textures;  ///< By width; 0 is the drawing's own.
+    mutable std::map<int, Texture> _textures;  ///< By width.
+    mutable std::optional<Vec2> _nativeSize;
 };
 
 }  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/ui/graphics/sprite.h"
+
+#include "engine/ui/graphics/svg_size.h"
+#include "tests/support/fixture.h"
+
+namespace engine {
+namespace {
+
+using SpriteTest = WorldTest;
+
+Vec2 RasterisedSize(const std::string& svg) {
+    const Texture texture = Texture::FromSvg(svg);
+    return {texture.Width(), texture.Height()};
+}
+
+TEST_F(SpriteTest, ItsNativeSizeIsTheSizeThatItIsRasterisedAt) {
+    // Square and wide drawings, and one with only a viewBox.
+    for (const char* address : {"icons/scale_bonus", "icons/rays", "icons/abilities/MultiShot", "icons/double_magazine",
+                                "textures/ripples"}) {
+        EXPECT_EQ(Sprite::Load(address).NativeSize(), RasterisedSize(Content::ReadFile(std::string(address) + ".svg")))
+            << address;
+    }
+    const std::string inside = R"(<rect width="4" height="4"/></svg>)";
+    for (const std::string root : {
+             R"(<?xml version="1.0"?><!-- a comment --><svg width="10.5" height="3mm" viewBox="0 0 7 2">)",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" height='20' viewBox="0,0 , 30 40">)",
+             R"(<svg stroke-width="9" width="50%" height="12pt" viewBox="0 0 30 40">)",
+         }) {
+        EXPECT_EQ(SvgSize(root + inside), RasterisedSize(root + inside)) << root;
+    }
+}
+
+TEST_F(SpriteTest, ADrawingThatGivesNoSizeIsAFault) {
+    for (const char* svg : {R"(<svg><rect width="4" height="4"/></svg>)", R"(<svg width="4" viewBox="0 0 4">)",
+                            R"(<html width="4" height="4">)", "no drawing"}) {
+        EXPECT_THROW(SvgSize(svg), std::runtime_error) << svg;
+    }
+}
+
+}  // namespace
+}  // namespace engine
