@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/sprite.h"
 
+#include "engine/ui/graphics/rasteriser.h"
 #include "engine/ui/graphics/svg_size.h"
 #include "tests/support/fixture.h"
 
@@ -35,6 +36,28 @@ TEST_F(SpriteTest, ADrawingThatGivesNoSizeIsAFault) {
                             R"(<html width="4" height="4">)", "no drawing"}) {
         EXPECT_THROW(SvgSize(svg), std::runtime_error) << svg;
     }
+}
+
+TEST_F(SpriteTest, ANewWidthIsAStandInUntilTheRasteriserHasMadeIt) {
+    Rasteriser::Finish();
+    const Sprite sprite = Sprite::Load("icons/rays");
+    const Texture& standIn = sprite.TextureFor(300);
+    EXPECT_EQ(standIn.Width(), 64);
+    EXPECT_TRUE(Rasteriser::Finish());
+    EXPECT_EQ(sprite.TextureFor(300).Width(), 512);
+    EXPECT_FALSE(Rasteriser::Finish()) << "a width that is ready is not made again";
+
+    // Until a width is made, the next larger one that is ready stands in for it, else the largest smaller one.
+    EXPECT_EQ(sprite.TextureFor(100).Width(), 512);
+    EXPECT_EQ(sprite.TextureFor(2000).Width(), 512);
+    Rasteriser::Finish();
+    EXPECT_EQ(sprite.TextureFor(100).Width(), 128);
+    EXPECT_EQ(sprite.TextureFor(2000).Width(), 1024);
+    EXPECT_EQ(standIn.Width(), 64) << "what a frame was given lives as long as the sprite";
+
+    // A sprite that goes away before its width is made drops it.
+    Sprite::Load("icons/range").TextureFor(1000);
+    Rasteriser::Finish();
 }
 
 }  // namespace
