@@ -15,6 +15,16 @@ namespace {
 constexpr int SmallestWidth = 64;
 constexpr int LargestWidth = 1024;
 
+/// What `read` gives from the drawing at `address`, or a fault that names its file.
+template <class Read>
+auto FromDrawing(const std::string& address, Read read) {
+    try {
+        return read();
+    } catch (const std::runtime_error& error) {
+        throw ContentError("content/" + address + ".svg: " + error.what());
+    }
+}
+
 }  // namespace
 
 /// The widths made so far. A frame may be drawing any of them, so none is replaced or dropped while the sprite lives.
@@ -62,7 +72,7 @@ const Texture& Sprite::TextureFor(float pixels) const {
     Rasterised& rasterised = *_rasterised;
     {
         const std::lock_guard lock{rasterised.mutex};
-        if (!rasterised.fault.empty()) throw std::runtime_error(rasterised.fault);
+        if (!rasterised.fault.empty()) throw ContentError(rasterised.fault);
         if (!rasterised.ready.empty()) {
             auto nearest = rasterised.ready.lower_bound(width);
             if (nearest == rasterised.ready.end()) --nearest;
@@ -72,7 +82,8 @@ const Texture& Sprite::TextureFor(float pixels) const {
     }
     // The first time it is shown, a small stand-in is cheap enough to make in the frame, and it throws here for a
     // drawing that cannot be used at all.
-    Texture standIn = Texture::FromSvg(*Text(), SmallestWidth);
+    const std::string& text = *Text();
+    Texture standIn = FromDrawing(svg, [&] { return Texture::FromSvg(text, SmallestWidth); });
     const std::lock_guard lock{rasterised.mutex};
     if (width != SmallestWidth) Order(rasterised, width);
     return rasterised.ready.try_emplace(SmallestWidth, std::move(standIn)).first->second;
@@ -80,7 +91,10 @@ const Texture& Sprite::TextureFor(float pixels) const {
 
 Vec2 Sprite::NativeSize() const {
     if (_picture) return {_picture->Width(), _picture->Height()};
-    if (!_nativeSize) _nativeSize = SvgSize(*Text());
+    if (!_nativeSize) {
+        const std::string& text = *Text();
+        _nativeSize = FromDrawing(svg, [&] { return SvgSize(text); });
+    }
     return *_nativeSize;
 }
 
@@ -97,9 +111,9 @@ void Sprite::Order(Rasterised& rasterised, int width) const {
         std::optional<Texture> made;
         std::string fault;
         try {
-            made = Texture::FromSvg(*text, width);
+            made = FromDrawing(address, [&] { return Texture::FromSvg(*text, width); });
         } catch (const std::exception& error) {
-            fault = "the drawing \"" + address + "\" cannot be rasterised: " + error.what();
+            fault = error.what();
         }
         const std::shared_ptr<Rasterised> rasterised = weak.lock();
         if (!rasterised) return;
