@@ -42,6 +42,7 @@ TEST_F(SpriteTest, ANewWidthIsAStandInUntilTheRasteriserHasMadeIt) {
     Rasteriser::Finish();
     const Sprite sprite = Sprite::Load("icons/rays");
     const Texture& standIn = sprite.TextureFor(300);
+    const std::shared_ptr<const void> standInIdentity = standIn.identity.token;
     EXPECT_EQ(standIn.Width(), 64);
     EXPECT_TRUE(Rasteriser::Finish());
     EXPECT_EQ(sprite.TextureFor(300).Width(), 512);
@@ -53,7 +54,8 @@ TEST_F(SpriteTest, ANewWidthIsAStandInUntilTheRasteriserHasMadeIt) {
     Rasteriser::Finish();
     EXPECT_EQ(sprite.TextureFor(100).Width(), 128);
     EXPECT_EQ(sprite.TextureFor(2000).Width(), 1024);
-    EXPECT_EQ(standIn.Width(), 64) << "what a frame was given lives as long as the sprite";
+    EXPECT_EQ(&sprite.TextureFor(64), &standIn);
+    EXPECT_EQ(standIn.identity.token, standInIdentity) << "a texture that a frame may be drawing is never replaced";
 
     // A sprite that goes away before its width is made drops it.
     Sprite::Load("icons/range").TextureFor(1000);
