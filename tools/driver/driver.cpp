@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphics/rasteriser.h"
 #include "engine/ui/screen_contents.h"
 #include "engine/window/display.h"
 #include "engine/window/gl_surface.h"
@@ -105,7 +106,11 @@ void Driver::SavePicture(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path{path}.parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder);
     if (!_graphics) _graphics = std::make_unique<Graphics>();
-    const Texture picture = _graphics->renderer.TakePicture();
+    // The same picture whatever the timing: one in which a sprite was drawn from a stand-in, because its own width
+    // was not rasterised yet, is taken again once it is.
+    Rasteriser::Finish();
+    Texture picture = _graphics->renderer.TakePicture();
+    if (Rasteriser::Finish()) picture = _graphics->renderer.TakePicture();
     picture.SavePng(path);
     PictureSaved.Raise(picture);
 }

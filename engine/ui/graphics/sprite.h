@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/content.h"
@@ -11,7 +12,8 @@ namespace engine {
 class ModelPicture;
 
 /// A picture for images. In content it is the address of an SVG file, `{"svg": address, "border": [...]}`, or the
-/// fields of a `ModelPicture`: `{"model": address, "rotation": [...]}`. Nothing is rasterised until it is drawn.
+/// fields of a `ModelPicture`: `{"model": address, "rotation": [...]}`. Nothing is rasterised until it is drawn, and
+/// then on the `Rasteriser`'s thread, so that no frame waits for it.
 class Sprite {
 public:
     static void Describe(Type<Sprite>& type);
@@ -20,19 +22,27 @@ public:
 
     /// The SVG's address; empty for a model's picture.
     const std::string& Address() const { return svg; }
-    /// A texture that is sharp when shown `pixels` wide. It lives as long as the sprite.
+    /// A texture that is sharp when shown `pixels` wide, once it has been rasterised. Until then it is the nearest
+    /// width there is, larger if it can be; the first time a sprite is shown it is a small one, rasterised at once.
+    /// It lives as long as the sprite. Throws when the drawing cannot be used.
     const Texture& TextureFor(float pixels) const;
-    /// In the drawing's own units.
+    /// In the drawing's own units, read from it without rasterising it. Throws when it gives no size.
     Vec2 NativeSize() const;
 
     Vec4 border{0};  ///< Left, top, right, bottom, in the drawing's units: the rim that an image does not stretch.
 
 private:
-    const Texture& Rasterised(int width) const;
+    struct Rasterised;
+
+    const std::shared_ptr<const std::string>& Text() const;
+    /// Makes `width` on the rasteriser's thread, unless it is on its way.
+    void Order(Rasterised& rasterised, int width) const;
 
     std::string svg;
     Asset<ModelPicture> _picture;
-    mutable std::map<int, Texture> _textures;  ///< By width; 0 is the drawing's own.
+    mutable std::shared_ptr<const std::string> _text;  ///< The drawing, read when first needed.
+    mutable std::optional<Vec2> _nativeSize;
+    std::shared_ptr<Rasterised> _rasterised;  ///< Shared with the jobs on the rasteriser's thread.
 };
 
 }  // namespace engine
