@@ -38,7 +38,9 @@ bool IsSoftware() {
 
 struct Renderer::State {
     State() {
-        if (software) drawer.HandOverEvery(HandOverTriangles);
+        if (!software) return;
+        drawer.HandOverEvery(HandOverTriangles);
+        drawer.Textures().MakeMipmapsOnProcessor();
     }
 
     void DrawFrame(const Tier& tier, float resolutionScale) {
@@ -73,13 +75,14 @@ struct Renderer::State {
             target.Resize(texture->Width(), texture->Height(), tier.smoothEdges);
             target.Begin();
         } else {
-            BeginFrameTarget(camera.clear != CameraClear::Depth);
+            BeginFrameTarget(software && camera.clear != CameraClear::Depth);
         }
         drawer.Draw(plan, target);
         if (texture) target.Resolve();
     }
 
-    /// Black where no camera draws, unless the first camera to draw covers the frame. The frame is only bound once
+    /// Black where no camera draws. Without a GPU that is left out when the first camera to draw covers the frame,
+    /// which spares a pass over it; a GPU would rather clear than keep what was there. The frame is only bound once
     /// all that it shows from other targets is drawn: without a GPU each change of target finishes what was drawn.
     void BeginFrameTarget(bool covered) {
         frame.Begin();

@@ -1,73 +1,74 @@
 #include "engine/render/gl/texture_store.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace engine::gl {
 namespace {
 
-struct Level {
-    int width;
-    int height;
-    std::vector<std::uint8_t> pixels;
-};
-
-/// Each texel the mean of the two by two that it stands for; at an odd edge of those that there are.
-Level Halved(const Level& level, int channels) {
-    Level half{std::max(level.width / 2, 1), std::max(level.height / 2, 1), {}};
-    half.pixels.resize(std::size_t(half.width) * std::size_t(half.height) * std::size_t(channels));
-    for (int y = 0; y < half.height; ++y) {
-        const int top = std::min(2 * y, level.height - 1);
-        const int bottom = std::min(2 * y + 1, level.height - 1);
-        for (int x = 0; x < half.width; ++x) {
-            const int left = std::min(2 * x, level.width - 1);
-            const int right = std::min(2 * x + 1, level.width - 1);
+/// Half as wide and high: each texel the mean of the two by two that it stands for. Of an odd side the last row or
+/// column is left out, as devices do.
+std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pixels, glm::ivec2 size, int channels) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    const auto at = [channels](int width, int x, int y, int channel) {
+        return std::size_t((y * width + x) * channels + channel);
+    };
+    std::vector<std::uint8_t> halved(std::size_t(half.x * half.y * channels));
+    for (int y = 0; y < half.y; ++y) {
+        const int top = std::min(2 * y, size.y - 1), bottom = std::min(2 * y + 1, size.y - 1);
+        for (int x = 0; x < half.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
             for (int channel = 0; channel < channels; ++channel) {
-                const auto at = [&](int column, int row) {
-                    return int(level.pixels[(std::size_t(row) * std::size_t(level.width) + std::size_t(column)) *
-                                                std::size_t(channels) +
-                                            std::size_t(channel)]);
-                };
-                const int sum = at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom);
-                half.pixels[(std::size_t(y) * std::size_t(half.width) + std::size_t(x)) * std::size_t(channels) +
-                            std::size_t(channel)] = std::uint8_t((sum + 2) / 4);
+                const int sum = pixels[at(size.x, left, top, channel)] + pixels[at(size.x, right, top, channel)] +
+                                pixels[at(size.x, left, bottom, channel)] + pixels[at(size.x, right, bottom, channel)];
+                halved[at(half.x, x, y, channel)] = std::uint8_t((sum + 2) / 4);
             }
         }
     }
-    return half;
+    return halved;
 }
 
-/// The smaller levels are made here rather than by the device: without a GPU that would draw each of them in
-/// turn, and stall the frame that first shows the texture.
-void UploadLevels(Level level, GLenum internalFormat, GLenum format, int channels, bool mipmaps) {
-    for (GLint index = 0;; ++index) {
-        glTexImage2D(GL_TEXTURE_2D, index, GLint(internalFormat), level.width, level.height, 0, format,
-                     GL_UNSIGNED_BYTE, level.pixels.data());
-        if (!mipmaps || (level.width == 1 && level.height == 1)) return;
-        level = Halved(level, channels);
+void UploadLevels(std::span<const std::uint8_t> pixels, glm::ivec2 size, GLenum internalFormat, GLenum format,
+                  int channels, bool mipmaps, bool mipmapsOnProcessor) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(internalFormat), size.x, size.y, 0, format, GL_UNSIGNED_BYTE, pixels.data());
+    if (!mipmaps) return;
+    if (!mipmapsOnProcessor) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    std::vector<std::uint8_t> level;
+    for (GLint index = 1; size != glm::ivec2{1}; ++index) {
+        level = Halved(index == 1 ? pixels : level, size, channels);
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, index, GLint(internalFormat), size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                     level.data());
     }
 }
 
-void UploadPixels(const Texture& texture) {
+void UploadPixels(const Texture& texture, bool mipmapsOnProcessor) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    Level level{texture.Width(), texture.Height(), {texture.Pixels().begin(), texture.Pixels().end()}};
+    const glm::ivec2 size{texture.Width(), texture.Height()};
+    const bool mipmaps = texture.mipmaps;
     if (texture.Pixels().empty()) {
         // A render texture that no camera has drawn into yet.
-        UploadLevels({1, 1, std::vector<std::uint8_t>(4)}, GL_RGBA8, GL_RGBA, 4, texture.mipmaps);
+        constexpr std::array<std::uint8_t, 4> Clear{};
+        UploadLevels(Clear, glm::ivec2{1}, GL_RGBA8, GL_RGBA, 4, mipmaps, mipmapsOnProcessor);
     } else if (texture.Channels() == 1) {
-        UploadLevels(std::move(level), GL_R8, GL_RED, 1, texture.mipmaps);
+        UploadLevels(texture.Pixels(), size, GL_R8, GL_RED, 1, mipmaps, mipmapsOnProcessor);
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     } else {
-        std::vector<std::uint8_t>& pixels = level.pixels;
+        std::vector<std::uint8_t> pixels(texture.Pixels().begin(), texture.Pixels().end());
         for (std::size_t i = 0; i < pixels.size(); ++i) {
             if (i % 4 != 3) pixels[i] = std::uint8_t((pixels[i] * pixels[i | 3] + 127) / 255);
         }
-        UploadLevels(std::move(level), GL_RGBA8, GL_RGBA, 4, texture.mipmaps);
+        UploadLevels(pixels, size, GL_RGBA8, GL_RGBA, 4, mipmaps, mipmapsOnProcessor);
     }
-    Sampling(texture.mipmaps, texture.repeat);
+    Sampling(mipmaps, texture.repeat);
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void TextureStore::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.target ? copy.target->Color() : copy.image);
     if (copy.target || copy.version == texture.Version()) return;
     copy.version = texture.Version();
-    UploadPixels(texture);
+    UploadPixels(texture, _mipmapsOnProcessor);
 }
 
 Target& TextureStore::TargetOf(const Texture& texture) {

@@ -14,6 +14,10 @@ public:
     /// been shown.
     void ReadyEveryKind();
 
+    /// Without a GPU the device would draw each mipmap level in a pass of its own, and stall the frame that first
+    /// shows a texture; the processor makes them at once.
+    void MakeMipmapsOnProcessor() { _mipmapsOnProcessor = true; }
+
     /// Binds it for sampling, after uploading what has changed.
     void Bind(const Texture& texture);
     /// Where to draw a render texture.
@@ -31,6 +35,7 @@ private:
     Copy& CopyOf(const Texture& texture) { return _copies.For(texture.identity.token); }
 
     DeviceCache<Copy> _copies;
+    bool _mipmapsOnProcessor = false;
 };
 
 }  // namespace engine::gl

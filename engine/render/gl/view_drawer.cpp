@@ -62,6 +62,7 @@ ViewDrawer::ViewDrawer() {
 void ViewDrawer::BeginFrame(const Shading& shading) {
     _shading = shading;
     _statistics = {};
+    _trianglesHeld = 0;
     _textures.DropUnowned();
     _meshes.DropUnowned();
 }
@@ -129,6 +130,7 @@ void ViewDrawer::Draw(const ViewPlan& plan, const Target& target) {
         Use(shaders::ScreenVertex, shaders::SkyFragment);
         CoverTarget();
     }
+    // What is opaque is most of the work, and what is see-through only blends over it.
     HandOver(0, true);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

@@ -21,8 +21,9 @@ class ViewDrawer {
 public:
     ViewDrawer();
 
-    /// Without a GPU, the frame is handed to the drawing threads in parts of about this many triangles, so that
-    /// they shade one part while the next is prepared; otherwise they would only start once the frame is done.
+    /// Hands what is drawn to the device in parts of about this many triangles, and once the opaque part of a view
+    /// is drawn; 0, the default, never. A device that draws on the processor's threads then shades one part while the
+    /// next is prepared; otherwise it would only start once the whole frame is.
     void HandOverEvery(int triangles) { _handOverTriangles = triangles; }
     /// Starts the statistics afresh and frees what is no longer owned.
     void BeginFrame(const Shading& shading);

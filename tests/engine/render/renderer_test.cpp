@@ -89,6 +89,32 @@ TEST_F(RendererTest, ASkinCoversAllButTheTrimAndFollowsEditsOfItsTexture) {
     EXPECT_EQ(At(30, 50), Green | Blue);
 }
 
+TEST_F(RendererTest, AShrunkenTextureShowsTheMeanOfItsTexels) {
+    // Red and blue columns, an odd number of them, tiled so finely that only the smallest levels are seen.
+    const auto stripes = std::make_shared<Texture>(5, 3);
+    for (int i = 0; i < 15; ++i) {
+        std::span<std::uint8_t> texel = stripes->EditPixels().subspan(std::size_t(i) * 4, 4);
+        texel[i % 5 % 2 == 0 ? 0 : 2] = texel[3] = 255;
+    }
+    const auto mesh = Mesh(R"("model": {"box": 4, "color": "#FFFFFF"}, "material": {"unlit": true, "tiling": 60})");
+    mesh->OwnMaterial().texture = Asset<Texture>{stripes};
+    Shoot();
+    const unsigned mean = At(50, 50);
+    EXPECT_GT(mean >> 16, 60u);
+    EXPECT_LT(mean >> 8 & 0xFF, 20u);
+    EXPECT_GT(mean & 0xFF, 60u);
+}
+
+TEST_F(RendererTest, WhatNoCameraCoversIsBlackInEveryFrame) {
+    camera->clear = CameraClear::Depth;
+    const auto mesh = Mesh(R"("model": {"box": 4, "color": "#FFFFFF"}, "material": {"unlit": true})");
+    Shoot();
+    EXPECT_EQ(At(50, 50), White);
+    mesh->SetEnabled(false);
+    Shoot();
+    EXPECT_EQ(At(50, 50), Black);
+}
+
 TEST_F(RendererTest, ShadowsFallAwayFromTheLight) {
     const auto box = BoxOverAFloor();
     Shoot();
