@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -65,11 +66,16 @@ void Window::Present() {
     SDL_GL_SwapWindow(_surface.SdlWindow());
 }
 
-void Window::Pace() const {
+void Window::Pace() {
     const Display& display = Display::Current();
     const int rate = display.targetFrameRate > 0 ? display.targetFrameRate : display.refreshRate;
-    const double share = _waitsForDisplay && rate >= display.refreshRate ? DisplayWaitShare : 1;
-    std::this_thread::sleep_until(_frameStart + std::chrono::duration<double>(share / rate));
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    if (_waitsForDisplay && rate >= display.refreshRate) {
+        std::this_thread::sleep_until(_frameStart + period * DisplayWaitShare);
+        return;
+    }
+    _frameDue = NextFrameDue(_frameDue, Clock::now(), period);
+    std::this_thread::sleep_until(_frameDue);
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -142,6 +148,12 @@ Vec2 Window::MouseToScreen(int x, int y) const {
     int width = 1, height = 1;
     SDL_GetWindowSize(_surface.SdlWindow(), &width, &height);
     return ToScreen(Vec2(x, y) / Vec2(width, height));
+}
+
+std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point lastDue,
+                                                   std::chrono::steady_clock::time_point now,
+                                                   std::chrono::steady_clock::duration period) {
+    return std::max(lastDue + period, now);
 }
 
 std::string UserFolder(const std::string& application) {

@@ -31,7 +31,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void Pace() const;
+    void Pace();
     void Handle(const SDL_Event& event);
     void Handle(const SDL_WindowEvent& event);
     void SetHidden(bool hidden);
@@ -45,8 +45,15 @@ private:
     bool _hidden = false;
     bool _wasPaused = false;  ///< Before it was hidden: an ad that is showing keeps its own pause.
     Clock::time_point _frameStart = Clock::now();
+    Clock::time_point _frameDue = _frameStart;
     double _frameSeconds = 0;
 };
+
+/// When the next frame is due, `period` after the last one was, so that waking a little late does not slow the
+/// rate; or `now`, when that has passed.
+std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point lastDue,
+                                                   std::chrono::steady_clock::time_point now,
+                                                   std::chrono::steady_clock::duration period);
 
 /// The folder in which this user's data for `application` belongs, made if need be. Throws when there is none.
 std::string UserFolder(const std::string& application);

@@ -56,6 +56,25 @@ TEST_F(WindowTest, ClosingPausesTheGameAndThenSavesIt) {
     EXPECT_TRUE(savedWhilePaused);
 }
 
+TEST(FramePacingTest, FramesAreDueOnAGridThatWakingLateDoesNotShift) {
+    using std::chrono::milliseconds;
+    struct Case {
+        int lastDue, now, due;  // ms
+        const char* what;
+    };
+    const Case cases[] = {
+        {0, 3, 16, "a quick frame waits for its time"},
+        {16, 17, 32, "one that woke a little late keeps the next on time"},
+        {16, 40, 40, "a slow frame is not made up for with a burst"},
+    };
+    const std::chrono::steady_clock::time_point start{};
+    for (const Case& c : cases) {
+        EXPECT_EQ(NextFrameDue(start + milliseconds{c.lastDue}, start + milliseconds{c.now}, milliseconds{16}),
+                  start + milliseconds{c.due})
+            << c.what;
+    }
+}
+
 TEST(ScreenSizeTest, OnlyTwoSensibleSidesAreASize) {
     EXPECT_EQ(ParseScreenSize("540x960"), Vec2(540, 960));
     for (const char* text : {"", "540", "540x", "0x0", "-540x960", "540x960x2", "99999x960", "wide x tall"}) {
