@@ -24,7 +24,8 @@ public:
     const std::string& Address() const { return svg; }
     /// A texture that is sharp when shown `pixels` wide, once it has been rasterised. Until then it is the nearest
     /// width there is, larger if it can be; the first time a sprite is shown it is a small one, rasterised at once.
-    /// It lives as long as the sprite. Throws when the drawing cannot be used.
+    /// It lives as long as the sprite. Throws when the drawing cannot be used, and from then on once any of its widths
+    /// could not be made.
     const Texture& TextureFor(float pixels) const;
     /// In the drawing's own units, read from it without rasterising it. Throws when it gives no size.
     Vec2 NativeSize() const;
