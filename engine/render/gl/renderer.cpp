@@ -22,25 +22,42 @@ using Tiers = std::array<Tier, Quality::LevelCount>;
 
 constexpr Tiers GpuTiers{
     {{1024, {}, false}, {1536, {.softShadows = true}, false}, {2048, {.softShadows = true}, true}}};
-/// Without a GPU every pixel is shaded by the processor, so the levels differ only in how fine the shadows are: the
-/// size of the map costs little there, and each further look into it much.
-constexpr Tiers SoftwareTiers{
-    {{1024, {.litByVertex = true}, false}, {1536, {.litByVertex = true}, false}, {2048, {.litByVertex = true}, false}}};
-constexpr int QualityWithoutGpu = 1;
-constexpr int HandOverTriangles = 4000;
 
-bool IsSoftware() {
+/// How to draw on one kind of device.
+struct Device {
+    Tiers tiers;
+    int startingQuality;
+    int handOverTriangles = 0;  ///< See `ViewDrawer::HandOverEvery`.
+    bool mipmapsOnProcessor = false;
+    bool skipsCoveredClear = false;  ///< Leaves the frame's clear out when the first camera covers it.
+};
+
+constexpr Device Gpu{.tiers = GpuTiers, .startingQuality = Quality::LevelCount - 1};
+/// Without a GPU every pixel is shaded by the processor, so the levels differ only in how fine the shadows are: the
+/// size of the map costs little there, and each further look into it much. Each pass over the frame costs as well,
+/// and the drawing threads are kept busy while the main thread prepares.
+constexpr Device Software{
+    .tiers = {{{1024, {.litByVertex = true}, false},
+               {1536, {.litByVertex = true}, false},
+               {2048, {.litByVertex = true}, false}}},
+    .startingQuality = 1,
+    .handOverTriangles = 4000,
+    .mipmapsOnProcessor = true,
+    .skipsCoveredClear = true,
+};
+
+const Device& ThisDevice() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+    const bool software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+    return software ? Software : Gpu;
 }
 
 }  // namespace
 
 struct Renderer::State {
     State() {
-        if (!software) return;
-        drawer.HandOverEvery(HandOverTriangles);
-        drawer.Textures().MakeMipmapsOnProcessor();
+        drawer.HandOverEvery(device.handOverTriangles);
+        if (device.mipmapsOnProcessor) drawer.Textures().MakeMipmapsOnProcessor();
     }
 
     void DrawFrame(const Tier& tier, float resolutionScale) {
@@ -75,14 +92,14 @@ struct Renderer::State {
             target.Resize(texture->Width(), texture->Height(), tier.smoothEdges);
             target.Begin();
         } else {
-            BeginFrameTarget(software && camera.clear != CameraClear::Depth);
+            BeginFrameTarget(device.skipsCoveredClear && camera.clear != CameraClear::Depth);
         }
         drawer.Draw(plan, target);
         if (texture) target.Resolve();
     }
 
-    /// Black where no camera draws. Without a GPU that is left out when the first camera to draw covers the frame,
-    /// which spares a pass over it; a GPU would rather clear than keep what was there. The frame is only bound once
+    /// Black where no camera draws. Some devices leave that out when the first camera to draw covers the frame; a GPU
+    /// would rather clear than keep what was there. The frame is only bound once
     /// all that it shows from other targets is drawn: without a GPU each change of target finishes what was drawn.
     void BeginFrameTarget(bool covered) {
         frame.Begin();
@@ -93,8 +110,7 @@ struct Renderer::State {
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    const bool software = IsSoftware();
-    const Tiers& tiers = software ? SoftwareTiers : GpuTiers;
+    const Device& device = ThisDevice();
     gl::ViewDrawer drawer;
     gl::Target frame;
     bool frameCleared = false;
@@ -106,7 +122,7 @@ Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow(int width, int height) {
-    _state->DrawFrame(_state->tiers[Quality::Level()], Quality::ResolutionScale());
+    _state->DrawFrame(_state->device.tiers[Quality::Level()], Quality::ResolutionScale());
     const gl::Target& frame = _state->frame;
     const Vec2 window{width, height};
     const Vec2 fit = window / Screen::Size();
@@ -123,7 +139,7 @@ void Renderer::DrawToWindow(int width, int height) {
 }
 
 void Renderer::DrawAndWait() {
-    _state->DrawFrame(_state->tiers[Quality::Level()], Quality::ResolutionScale());
+    _state->DrawFrame(_state->device.tiers[Quality::Level()], Quality::ResolutionScale());
     glFinish();
 }
 
@@ -141,7 +157,7 @@ const DrawStatistics& Renderer::Statistics() const {
 }
 
 int Renderer::StartingQuality() const {
-    return _state->software ? QualityWithoutGpu : Quality::LevelCount - 1;
+    return _state->device.startingQuality;
 }
 
 }  // namespace engine
