@@ -41,7 +41,7 @@ constexpr Device Software{
                {1536, {.litByVertex = true}, false},
                {2048, {.litByVertex = true}, false}}},
     .startingQuality = 1,
-    .handOverTriangles = 4000,
+    .handOverTriangles = 6000,
     .mipmapsOnProcessor = true,
     .skipsCoveredClear = true,
 };

@@ -337,18 +337,18 @@ const char* const OutlineFragment = R"(
 in vec2 vUv;
 uniform sampler2D picture;
 uniform vec4 outlineColor;
-uniform vec2 outlineWidth;
+uniform vec2 reaches[MAX_TAPS];  // Round the rim, in the picture's coordinates.
 uniform int taps;  // Not a constant: unrolled, the loop takes a software renderer seconds to compile.
 out vec4 result;
 
 void main() {
+    vec4 model = texture(picture, vUv);
     float near = 0.0;
-    for (int i = 0; i < taps; ++i) {
-        float angle = float(i) * 6.2831853 / float(taps);
-        vec2 reach = vec2(cos(angle), sin(angle)) * outlineWidth;
+    // Where the model covers the pixel, or the rim is already as near as it gets, further looks change nothing.
+    for (int i = 0; i < taps && near < 1.0 && model.a < 1.0; ++i) {
+        vec2 reach = reaches[i];
         near = max(near, max(textureLod(picture, vUv + reach, 0.0).a, textureLod(picture, vUv + reach * 0.5, 0.0).a));
     }
-    vec4 model = texture(picture, vUv);
     result = model + vec4(outlineColor.rgb, 1.0) * outlineColor.a * near * (1.0 - model.a);
 }
 )";

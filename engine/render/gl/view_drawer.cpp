@@ -1,5 +1,9 @@
 #include "engine/render/gl/view_drawer.h"
 
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "engine/assets/models/model.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/scene/screen.h"
@@ -85,12 +89,20 @@ void ViewDrawer::TakePicture(const ModelPicture& picture) {
     Target& target = _textures.TargetOf(picture);
     target.Resize(picture.Width(), picture.Height(), false);
     target.Begin();
-    const Program& program = Use(shaders::ScreenVertex, shaders::OutlineFragment);
-    glUniform1i(program.Uniform("taps"), OutlineTaps);
+    const Program& program =
+        Use(shaders::ScreenVertex, shaders::OutlineFragment, "#define MAX_TAPS " + std::to_string(OutlineTaps) + "\n");
+    const bool outlined = picture.outline > 0;
+    glUniform1i(program.Uniform("taps"), outlined ? OutlineTaps : 0);
     const Color color = picture.outlineColor;
-    glUniform4f(program.Uniform("outlineColor"), color.r, color.g, color.b, picture.outline > 0 ? color.a : 0);
-    glUniform2f(program.Uniform("outlineWidth"), picture.outline * float(picture.Height()) / float(picture.Width()),
-                picture.outline);
+    glUniform4f(program.Uniform("outlineColor"), color.r, color.g, color.b, outlined ? color.a : 0);
+    // Worked out once here rather than for every pixel.
+    const Vec2 width{picture.outline * float(picture.Height()) / float(picture.Width()), picture.outline};
+    std::array<Vec2, OutlineTaps> reaches;
+    for (int i = 0; i < OutlineTaps; ++i) {
+        const float angle = float(i) * 2 * Pi / float(OutlineTaps);
+        reaches[std::size_t(i)] = Vec2{std::cos(angle), std::sin(angle)} * width;
+    }
+    glUniform2fv(program.Uniform("reaches"), OutlineTaps, &reaches[0].x);
     glBindTexture(GL_TEXTURE_2D, _unoutlined.Color());
     glDisable(GL_DEPTH_TEST);
     CoverTarget();
