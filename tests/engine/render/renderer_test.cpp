@@ -225,5 +225,37 @@ TEST_F(RendererTest, FilmedTexturesAndModelPicturesShowUprightInTheSameFrame) {
     }
 }
 
+TEST_F(RendererTest, AModelPictureIsOutlinedAllRoundAsWideAsAsked) {
+    const auto mesh = Mesh(R"("model": {"glow": 1, "shapes": [{"box": 2, "color": "#FF0000"}]})", {100, 0, 0});
+    ModelPicture icon{64};
+    icon.model = mesh->model;
+    icon.rotation = {};
+    icon.outline = 0.1f;
+    icon.outlineColor = Color::Hex(0xFFFFFF);
+    Overlay::Painting.Subscribe(this, [&](Painter& painter) {
+        Fill(painter, {}, {0, 0}, {100, 100}, Green);
+        Paint paint;
+        paint.texture = &icon;
+        Fill(painter, paint, {0, 0}, {100, 100});
+    });
+    Shoot();
+    // From each edge of the picture in to its middle: the outline, then the model.
+    for (const auto& [name, at] : std::initializer_list<std::pair<const char*, std::function<unsigned(int)>>>{
+             {"left", [&](int i) { return At(i, 50); }},
+             {"right", [&](int i) { return At(99 - i, 50); }},
+             {"top", [&](int i) { return At(50, i); }},
+             {"bottom", [&](int i) { return At(50, 99 - i); }}}) {
+        int outlined = 0, first = 50;
+        for (int i = 0; i < 50; ++i) {
+            if (at(i) == White) ++outlined;
+            if (at(i) == Red) first = std::min(first, i);
+        }
+        EXPECT_NE(at(0), Red) << name;
+        EXPECT_EQ(at(50), Red) << name;
+        EXPECT_EQ(at(first - 4), White) << name;
+        EXPECT_THAT(outlined, testing::AllOf(testing::Ge(4), testing::Le(9))) << name;
+    }
+}
+
 }  // namespace
 }  // namespace engine
