@@ -83,12 +83,22 @@ void ViewDrawer::TakePictures(const ViewPlan& plan) {
 void ViewDrawer::TakePicture(const ModelPicture& picture) {
     _unoutlined.Resize(picture.Width(), picture.Height(), true);
     _unoutlined.Begin();
-    Draw(PlanPicture(picture), _unoutlined);
+    const ViewPlan plan = PlanPicture(picture);
+    Draw(plan, _unoutlined);
     _unoutlined.Resolve();
 
     Target& target = _textures.TargetOf(picture);
     target.Resize(picture.Width(), picture.Height(), false);
     target.Begin();
+    // The outline looks far round every pixel, so only those that the model and its outline can reach are outlined.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Vec2 size{picture.Width(), picture.Height()};
+    const Vec2 reach = plan.modelReach * size / 2.f + std::max(picture.outline, 0.f) * size.y + 2.f;
+    const glm::ivec2 low{glm::max(glm::floor(size / 2.f - reach), Vec2{0})};
+    const glm::ivec2 high{glm::min(glm::ceil(size / 2.f + reach), size)};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
     const Program& program =
         Use(shaders::ScreenVertex, shaders::OutlineFragment, "#define MAX_TAPS " + std::to_string(OutlineTaps) + "\n");
     const bool outlined = picture.outline > 0;

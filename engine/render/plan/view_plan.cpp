@@ -221,6 +221,7 @@ ViewPlan PlanPicture(const ModelPicture& picture) {
     const float aspect = float(picture.Width()) / float(picture.Height());
     const float filled = (1 - 2 * (picture.outline + PictureMargin)) * picture.zoom;
     const float half = std::max(bounds.Extents().x / aspect, bounds.Extents().y) / filled;
+    plan.modelReach = Vec2{bounds.Extents().x / aspect, bounds.Extents().y} / half;
     const float distance = Length(bounds.Size()) * PictureDistance;
     const Sky daylight;
     SetProjection(plan.uniforms, glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, -distance, distance));

@@ -37,6 +37,8 @@ struct ViewPlan {
     BatchList shadows;
     BatchList opaque;
     BatchList seeThrough;
+    /// A picture of a model: how far the model reaches from the middle, as a share of the half width and height.
+    Vec2 modelReach{1};
 };
 
 ViewPlan PlanCamera(const Camera& camera, int shadowMapSize);
