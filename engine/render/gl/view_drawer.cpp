@@ -90,36 +90,41 @@ void ViewDrawer::TakePicture(const ModelPicture& picture) {
     Target& target = _textures.TargetOf(picture);
     target.Resize(picture.Width(), picture.Height(), false);
     target.Begin();
-    // The outline looks far round every pixel, so only those that the model and its outline can reach are outlined.
+    Outline(picture, plan.modelReach);
+
+    glBindTexture(GL_TEXTURE_2D, target.Color());
+    Sampling(true, false);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void ViewDrawer::Outline(const ModelPicture& picture, Vec2 modelReach) {
+    const Vec2 size{picture.Width(), picture.Height()};
+    const float width = std::max(picture.outline, 0.f) * size.y;  // In pixels, the same both ways.
+
+    // Each pixel looks far round itself, so only those that the model and its outline can reach are outlined.
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    const Vec2 size{picture.Width(), picture.Height()};
-    const Vec2 reach = plan.modelReach * size / 2.f + std::max(picture.outline, 0.f) * size.y + 2.f;
+    const Vec2 reach = modelReach * size / 2.f + width + 2.f;
     const glm::ivec2 low{glm::max(glm::floor(size / 2.f - reach), Vec2{0})};
     const glm::ivec2 high{glm::min(glm::ceil(size / 2.f + reach), size)};
     glEnable(GL_SCISSOR_TEST);
     glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+
     const Program& program =
         Use(shaders::ScreenVertex, shaders::OutlineFragment, "#define MAX_TAPS " + std::to_string(OutlineTaps) + "\n");
-    const bool outlined = picture.outline > 0;
-    glUniform1i(program.Uniform("taps"), outlined ? OutlineTaps : 0);
+    glUniform1i(program.Uniform("taps"), width > 0 ? OutlineTaps : 0);
     const Color color = picture.outlineColor;
-    glUniform4f(program.Uniform("outlineColor"), color.r, color.g, color.b, outlined ? color.a : 0);
+    glUniform4f(program.Uniform("outlineColor"), color.r, color.g, color.b, color.a);
     // Worked out once here rather than for every pixel.
-    const Vec2 width{picture.outline * float(picture.Height()) / float(picture.Width()), picture.outline};
     std::array<Vec2, OutlineTaps> reaches;
     for (int i = 0; i < OutlineTaps; ++i) {
         const float angle = float(i) * 2 * Pi / float(OutlineTaps);
-        reaches[std::size_t(i)] = Vec2{std::cos(angle), std::sin(angle)} * width;
+        reaches[std::size_t(i)] = Vec2{std::cos(angle), std::sin(angle)} * width / size;
     }
     glUniform2fv(program.Uniform("reaches"), OutlineTaps, &reaches[0].x);
     glBindTexture(GL_TEXTURE_2D, _unoutlined.Color());
     glDisable(GL_DEPTH_TEST);
     CoverTarget();
-
-    glBindTexture(GL_TEXTURE_2D, target.Color());
-    Sampling(true, false);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void ViewDrawer::DrawShadows(const ViewPlan& plan, int mapSize) {

@@ -54,6 +54,8 @@ private:
     };
 
     void TakePicture(const ModelPicture& picture);
+    /// Draws the picture just taken, with its outline, into the bound target. `modelReach` is that of its plan.
+    void Outline(const ModelPicture& picture, Vec2 modelReach);
     void DrawList(const BatchList& list, Pass pass, const Target* target = nullptr);
     void DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInstance);
     void DrawPaint(const Batch& batch, const Target& target);
