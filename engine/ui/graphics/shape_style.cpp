@@ -29,27 +29,41 @@ public:
 
     /// The line `inset` inside the rim; gives its first vertex.
     std::uint32_t Add(float inset, Shade shade, float alpha = 1) {
-        constexpr Vec2 Corners[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         const auto first = std::uint32_t(_mesh.vertices.size());
-        inset = std::min(inset, std::min(_rect.Width(), _rect.Height()) / 2);
         for (int corner = 0; corner < 4; ++corner) {
-            const float radius = std::max(_radius[corner] - inset, 0.f);
-            const Vec2 center = _rect.Inset(inset + radius).At(Corners[corner]);
+            const auto [center, radius] = Corner(corner, inset);
             for (int step = 0; step <= _steps; ++step) {
                 const float angle = Pi - (float(corner) + float(step) / float(_steps)) * Pi / 2;
-                const Vec2 point = center + radius * Vec2{std::cos(angle), std::sin(angle)};
-                Color color = Lerp(shade.bottom, shade.top, (point.y - _rect.min.y) / _rect.Height());
-                color.a *= alpha;
-                _mesh.vertices.push_back({{point, 0}, {}, color});
+                AddVertex(center + radius * Vec2{std::cos(angle), std::sin(angle)}, shade, alpha);
             }
         }
         return first;
     }
 
-    void FillInside(std::uint32_t line) {
-        for (std::uint32_t i = 2; i < Count(); ++i) {
-            _mesh.indices.insert(_mesh.indices.end(), {line, line + i - 1, line + i});
+    /// The same line, filled; gives its first vertex. The fill is a quad between the corners' centres, a quad along
+    /// each side and a fan round each centre, so that no triangle is much longer than it is wide: the software
+    /// renderer shades every block of pixels that a triangle touches, and a long thin one touches many.
+    std::uint32_t AddFilled(float inset, Shade shade, float alpha = 1) {
+        const std::uint32_t line = Add(inset, shade, alpha);
+        const auto centers = std::uint32_t(_mesh.vertices.size());
+        for (int corner = 0; corner < 4; ++corner) AddVertex(Corner(corner, inset).first, shade, alpha);
+        _mesh.indices.insert(_mesh.indices.end(),
+                             {centers, centers + 1, centers + 2, centers, centers + 2, centers + 3});
+        const auto steps = std::uint32_t(_steps);
+        for (std::uint32_t corner = 0; corner < 4; ++corner) {
+            const std::uint32_t center = centers + corner, nextCenter = centers + (corner + 1) % 4;
+            const std::uint32_t arc = line + corner * (steps + 1), nextArc = line + (corner + 1) % 4 * (steps + 1);
+            const bool round = Corner(int(corner), inset).second > 0;
+            if (round) {
+                for (std::uint32_t step = 0; step < steps; ++step) {
+                    _mesh.indices.insert(_mesh.indices.end(), {center, arc + step, arc + step + 1});
+                }
+            }
+            if (round || Corner(int(corner + 1) % 4, inset).second > 0) {
+                _mesh.indices.insert(_mesh.indices.end(), {center, arc + steps, nextArc, center, nextArc, nextCenter});
+            }
         }
+        return line;
     }
 
     void FillBetween(std::uint32_t a, std::uint32_t b) {
@@ -62,6 +76,20 @@ public:
 private:
     std::uint32_t Count() const { return 4 * std::uint32_t(_steps + 1); }
 
+    /// The center and radius of a corner of the line `inset` inside the rim, clockwise from the top left.
+    std::pair<Vec2, float> Corner(int corner, float inset) const {
+        constexpr Vec2 Corners[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        inset = std::min(inset, std::min(_rect.Width(), _rect.Height()) / 2);
+        const float radius = std::max(_radius[corner] - inset, 0.f);
+        return {_rect.Inset(inset + radius).At(Corners[corner]), radius};
+    }
+
+    void AddVertex(Vec2 point, Shade shade, float alpha) {
+        Color color = Lerp(shade.bottom, shade.top, (point.y - _rect.min.y) / _rect.Height());
+        color.a *= alpha;
+        _mesh.vertices.push_back({{point, 0}, {}, color});
+    }
+
     FlatMesh& _mesh;
     Rect _rect;
     Vec4 _radius;
@@ -73,8 +101,7 @@ void AddSolid(FlatMesh& mesh, const Rect& rect, Vec4 radius, Shade shade, float 
     Contours contours{mesh, rect, radius, pixel};
     // Square shapes keep hard edges, so that they meet each other and the screen's edge without a seam.
     const float fringe = radius == Vec4{0} ? 0 : pixel / 2;
-    const std::uint32_t solid = contours.Add(fringe + softness, shade);
-    contours.FillInside(solid);
+    const std::uint32_t solid = contours.AddFilled(fringe + softness, shade);
     if (fringe + softness > 0) contours.FillBetween(solid, contours.Add(-fringe, shade, 0));
 }
 

@@ -46,6 +46,8 @@ TEST_F(PaintingTest, AnImageCoversThePartOfItsRectangleThatItShould) {
         {R"("fillAmount": 0.25, "fillMethod": "Radial")", 5000, {100, 50, 200, 100}},
         {R"("fillAmount": 0.25, "fillMethod": "Radial", "fillReversed": true)", 5000, {0, 50, 100, 100}},
         {R"("fillAmount": 0.75, "fillMethod": "Radial")", 15000, {0, 0, 200, 100}},
+        // Filled without overlap or gap, to half a pixel beyond the rim where the edge fades.
+        {R"("radius": [40, 0, 20, 10])", 19828, {-0.5f, -0.5f, 200.5f, 100.5f}},
         {R"("sprite": "icons/coin")", 10000, {50, 0, 150, 100}},
         {R"("sprite": {"svg": "icons/coin", "border": 60})", 20000, {0, 0, 200, 100}},
     };
