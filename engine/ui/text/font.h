@@ -13,8 +13,10 @@ namespace engine {
 /// asked for, so one picture serves every size and outline; measuring draws nothing.
 class Font {
 public:
-    /// How far the field reaches to each side of a glyph's rim.
-    static constexpr float Spread = 14.f / 64;
+    /// Field pixels to a font size.
+    static constexpr int FieldEm = 64;
+    /// How far the field reaches to each side of a glyph's rim; a glyph's quad reaches that far beyond its ink.
+    static constexpr float Spread = 14.f / FieldEm;
 
     struct Glyph {
         Rect quad;  ///< From the pen's position on the baseline. Empty for a space.

@@ -12,6 +12,11 @@ namespace {
 
 constexpr float GlyphEdge = 0.5f;
 constexpr float WidestOutline = 0.2f;
+/// How far a glyph's rim may lie from where its field says, in font sizes.
+constexpr float FieldRoughness = 1.f / Font::FieldEm;
+/// In the world the size of a screen pixel is not known here: this is a font size's pixel at about the smallest size
+/// that can be read, and smaller text loses at most a little of its smoothing.
+constexpr float WorldPixel = 8.f / Font::FieldEm;
 
 }  // namespace
 
@@ -75,29 +80,43 @@ Rect Text::PaintedArea(const Rect& rect) const {
 void Text::PaintIn(const Rect& rect, const Brush& brush) const {
     const TextBlock& block = SetIn(rect).block;
     Font& face = Font::Get(font);
-    FlatMesh letters;
-    for (const auto& [character, pen] : block.letters) {
-        const Font::Glyph& glyph = face.GlyphOf(character.code);
-        if (glyph.quad.IsEmpty()) continue;
-        const float size = block.fontSize * character.scale;
-        const Color ink = character.color ? character.color->WithAlpha(character.color->a * color.a) : color;
-        letters.AddQuad({pen + glyph.quad.min * size, pen + glyph.quad.max * size}, ink, glyph.uv);
-    }
+    // A glyph's quad reaches as far as the widest outline. Each pass cuts it down to what its own rim reaches, and
+    // the smoothing beyond that, so that it shades nothing that it leaves clear.
+    const auto letters = [&](float edge, float drop, auto&& inkOf) {
+        FlatMesh mesh;
+        for (const auto& [character, pen] : block.letters) {
+            const Font::Glyph& glyph = face.GlyphOf(character.code);
+            if (glyph.quad.IsEmpty()) continue;
+            const float size = block.fontSize * character.scale;
+            // The shader smooths the rim over about 0.6 of a screen pixel to each side.
+            const float pixel = brush.Pixel() > 0 ? brush.Pixel() / size : WorldPixel;
+            const float reach = (1 - 2 * edge) * Font::Spread + 0.6f * pixel + FieldRoughness;
+            const float cut = std::max(Font::Spread - reach, 0.f);
+            const Vec2 uvCut = glyph.uv.Size() * cut / glyph.quad.Size();
+            const Rect quad = glyph.quad.Inset(cut);
+            const Rect placed{pen + quad.min * size, pen + quad.max * size};
+            mesh.AddQuad(placed.Moved({0, -drop * block.fontSize}), inkOf(character),
+                         {glyph.uv.min + uvCut, glyph.uv.max - uvCut});
+        }
+        return mesh;
+    };
+    const auto inkOf = [&](const RichCharacter& character) {
+        return character.color ? character.color->WithAlpha(character.color->a * color.a) : color;
+    };
 
     // All outlines lie under all faces, or a letter's outline would bite into its neighbour.
     const float rim = GlyphEdge - std::min(outline, WidestOutline) / (2 * Font::Spread);
     const auto paintSilhouette = [&](float drop) {
-        FlatMesh silhouette = letters;
-        for (PaintVertex& vertex : silhouette.vertices) {
-            vertex.position.y -= drop * block.fontSize;
-            // Fading faster than the face keeps the silhouette from darkening it.
-            vertex.color = outlineColor.WithAlpha(outlineColor.a * vertex.color.a * vertex.color.a * brush.alpha);
-        }
+        // Fading faster than the face keeps the silhouette from darkening it.
+        FlatMesh silhouette = letters(rim, drop, [&](const RichCharacter& character) {
+            const float alpha = inkOf(character).a;
+            return outlineColor.WithAlpha(outlineColor.a * alpha * alpha * brush.alpha);
+        });
         brush.FillGlyphs(std::move(silhouette), face.Field(), {rim, rim, outlineColor});
     };
     if (shadow > 0) paintSilhouette(shadow);
     if (outline > 0) paintSilhouette(0);
-    brush.FillGlyphs(std::move(letters), face.Field(), {GlyphEdge, GlyphEdge, outlineColor});
+    brush.FillGlyphs(letters(GlyphEdge, 0, inkOf), face.Field(), {GlyphEdge, GlyphEdge, outlineColor});
 }
 
 const Text::Cache& Text::SetIn(const Rect& rect) const {
