@@ -23,6 +23,9 @@ struct GlyphStyle {
     float edge = 0.5f;               ///< The field's value at the rim of the face.
     float outlineEdge = 0.5f;        ///< Its value at the outer rim of the outline; `edge` for none.
     Color outlineColor{0, 0, 0, 1};  ///< Its alpha is multiplied by the vertex's.
+    /// Above 0, a silhouette (`edge` and `outlineEdge` alike) over its own shadow: each pixel also shows, in the
+    /// same colour, the field this much higher up, in texture coordinates.
+    float shadowShift = 0;
 };
 
 enum class Stencil {

@@ -287,6 +287,8 @@ void main() {
 }
 )";
 
+// vStyle: the edge; the outline's edge, or with GLYPH_SHADOWS how much higher up the shadow's field lies; whether it
+// covers what is behind; fog.
 const char* const PaintFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -297,9 +299,19 @@ out vec4 result;
 
 void main() {
     vec4 color = vec4(vColor.rgb, 1.0);
-#if defined(GLYPHS)
+    float alpha = vColor.a;
+#if defined(GLYPHS) || defined(GLYPH_SHADOWS)
     float field = texture(picture, vUv).r;
     float perPixel = max(length(vec2(dFdx(field), dFdy(field))) * 1.15, 1e-4);
+#endif
+#if defined(GLYPH_SHADOWS)
+    // The silhouette and its shadow are of one colour: this is as if one were drawn over the other.
+    float above = texture(picture, vUv - vec2(0.0, vStyle.y)).r;
+    vec2 perPixels = vec2(perPixel, max(length(vec2(dFdx(above), dFdy(above))) * 1.15, 1e-4));
+    vec2 inside = clamp((vec2(field, above) - vStyle.x) / perPixels + 0.5, 0.0, 1.0) * alpha;
+    color *= 1.0 - (1.0 - inside.x) * (1.0 - inside.y);
+    alpha = 1.0;
+#elif defined(GLYPHS)
     vec2 inside = clamp((field - vStyle.xy) / perPixel + 0.5, 0.0, 1.0);
     color = color * inside.x + vOutline * max(inside.y - inside.x, 0.0);
 #elif defined(TEXTURED)
@@ -308,7 +320,7 @@ void main() {
 #ifdef MASK
     if (color.a < 0.5) discard;
 #endif
-    result = vec4(color.rgb, color.a * vStyle.z) * vColor.a;
+    result = vec4(color.rgb, color.a * vStyle.z) * alpha;
 }
 )";
 

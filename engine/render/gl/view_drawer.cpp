@@ -215,7 +215,10 @@ void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInst
 
 void ViewDrawer::DrawPaint(const Batch& batch, const Target& target) {
     const BatchKey& key = batch.key;
-    const std::string fill = !key.texture ? "" : key.glyphs ? "#define GLYPHS\n" : "#define TEXTURED\n";
+    const std::string fill = !key.texture       ? ""
+                             : key.glyphShadows ? "#define GLYPH_SHADOWS\n"
+                             : key.glyphs       ? "#define GLYPHS\n"
+                                                : "#define TEXTURED\n";
     Use(shaders::PaintVertex, shaders::PaintFragment, fill + (WritesMask(key.stencil) ? "#define MASK\n" : ""));
     glDisable(GL_CULL_FACE);
     SetClip(key, target);

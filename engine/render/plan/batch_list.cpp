@@ -72,6 +72,7 @@ void BatchList::Triangles(const Paint& paint, std::span<const PaintVertex> verti
     BatchKey key;
     key.texture = paint.texture;
     key.glyphs = paint.glyphs;
+    key.glyphShadows = paint.glyphs && paint.glyphStyle.shadowShift > 0;
     key.onTop = paint.onTop || !inWorld;
     key.stencil = paint.stencil;
     if (paint.stencil != Stencil::Ignore) key.stencilValue = paint.stencilValue;
@@ -83,7 +84,8 @@ void BatchList::Triangles(const Paint& paint, std::span<const PaintVertex> verti
     for (const std::uint32_t index : indices) batch.indices.push_back(first + index);
     const GlyphStyle& glyph = paint.glyphStyle;
     const PackedColor outline = Pack(glyph.outlineColor);
-    const Vec4 style{glyph.edge, glyph.outlineEdge, paint.blend == Blend::Alpha, paint.fog && inWorld};
+    const Vec4 style{glyph.edge, key.glyphShadows ? glyph.shadowShift : glyph.outlineEdge, paint.blend == Blend::Alpha,
+                     paint.fog && inWorld};
     for (const PaintVertex& vertex : vertices) {
         const Vec3 position = inWorld ? vertex.position : Vec3{Vec2{vertex.position}, 0};
         batch.vertices.push_back({position, vertex.uv, Pack(vertex.color), outline, style});

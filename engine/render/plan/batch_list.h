@@ -48,6 +48,7 @@ struct BatchKey {
     bool shadowed = false;  ///< Meshes: some of them can show a shadow, so the shadow map is looked into.
     bool fogged = false;    ///< Meshes: the fog can reach some of them.
     bool glyphs = false;
+    bool glyphShadows = false;  ///< See `GlyphStyle::shadowShift`.
     bool onTop = false;
     Stencil stencil = Stencil::Ignore;
     int stencilValue = 0;

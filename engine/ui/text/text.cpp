@@ -1,5 +1,7 @@
 #include "engine/ui/text/text.h"
 
+#include <algorithm>
+
 #include "engine/assets/describe.h"
 #include "engine/ui/graphics/brush.h"
 #include "engine/ui/layout/layout.h"
@@ -81,8 +83,9 @@ void Text::PaintIn(const Rect& rect, const Brush& brush) const {
     const TextBlock& block = SetIn(rect).block;
     Font& face = Font::Get(font);
     // A glyph's quad reaches as far as the widest outline. Each pass cuts it down to what its own rim reaches, and
-    // the smoothing beyond that, so that it shades nothing that it leaves clear.
-    const auto letters = [&](float edge, float drop, auto&& inkOf) {
+    // the smoothing beyond that, so that it shades nothing that it leaves clear. A silhouette over its own shadow
+    // reaches down as far as the shadow as well; `shift` is set to how far up it looks for the shadow's glyph.
+    const auto letters = [&](float edge, float drop, float shadow, auto&& inkOf, float* shift = nullptr) {
         FlatMesh mesh;
         for (const auto& [character, pen] : block.letters) {
             const Font::Glyph& glyph = face.GlyphOf(character.code);
@@ -92,31 +95,42 @@ void Text::PaintIn(const Rect& rect, const Brush& brush) const {
             const float pixel = brush.Pixel() > 0 ? brush.Pixel() / size : WorldPixel;
             const float reach = (1 - 2 * edge) * Font::Spread + 0.6f * pixel + FieldRoughness;
             const float cut = std::max(Font::Spread - reach, 0.f);
-            const Vec2 uvCut = glyph.uv.Size() * cut / glyph.quad.Size();
-            const Rect quad = glyph.quad.Inset(cut);
+            const Vec2 uvPerFont = glyph.uv.Size() / glyph.quad.Size();
+            Rect uv{glyph.uv.min + uvPerFont * cut, glyph.uv.max - uvPerFont * cut};
+            Rect quad = glyph.quad.Inset(cut);
+            const float below = shadow * block.fontSize / size;
+            quad.min.y -= below;
+            uv.max.y += uvPerFont.y * below;  // Rows of the field run downwards.
+            if (shift) *shift = uvPerFont.y * below;
             const Rect placed{pen + quad.min * size, pen + quad.max * size};
-            mesh.AddQuad(placed.Moved({0, -drop * block.fontSize}), inkOf(character),
-                         {glyph.uv.min + uvCut, glyph.uv.max - uvCut});
+            mesh.AddQuad(placed.Moved({0, -drop * block.fontSize}), inkOf(character), uv);
         }
         return mesh;
     };
     const auto inkOf = [&](const RichCharacter& character) {
         return character.color ? character.color->WithAlpha(character.color->a * color.a) : color;
     };
+    // Fading faster than the face keeps the silhouette from darkening it.
+    const auto silhouetteOf = [&](const RichCharacter& character) {
+        const float alpha = inkOf(character).a;
+        return outlineColor.WithAlpha(outlineColor.a * alpha * alpha * brush.alpha);
+    };
 
     // All outlines lie under all faces, or a letter's outline would bite into its neighbour.
     const float rim = GlyphEdge - std::min(outline, WidestOutline) / (2 * Font::Spread);
-    const auto paintSilhouette = [&](float drop) {
-        // Fading faster than the face keeps the silhouette from darkening it.
-        FlatMesh silhouette = letters(rim, drop, [&](const RichCharacter& character) {
-            const float alpha = inkOf(character).a;
-            return outlineColor.WithAlpha(outlineColor.a * alpha * alpha * brush.alpha);
-        });
-        brush.FillGlyphs(std::move(silhouette), face.Field(), {rim, rim, outlineColor});
-    };
-    if (shadow > 0) paintSilhouette(shadow);
-    if (outline > 0) paintSilhouette(0);
-    brush.FillGlyphs(letters(GlyphEdge, 0, inkOf), face.Field(), {GlyphEdge, GlyphEdge, outlineColor});
+    const bool oneScale = std::all_of(block.letters.begin(), block.letters.end(), [&](const TextBlock::Letter& letter) {
+        return letter.character.scale == block.letters.front().character.scale;
+    });
+    if (shadow > 0 && outline > 0 && oneScale) {
+        // The shadow and the outline are of one colour, so they are drawn at once.
+        GlyphStyle style{rim, rim, outlineColor};
+        FlatMesh silhouette = letters(rim, 0, shadow, silhouetteOf, &style.shadowShift);
+        brush.FillGlyphs(std::move(silhouette), face.Field(), style);
+    } else {
+        if (shadow > 0) brush.FillGlyphs(letters(rim, shadow, 0, silhouetteOf), face.Field(), {rim, rim, outlineColor});
+        if (outline > 0) brush.FillGlyphs(letters(rim, 0, 0, silhouetteOf), face.Field(), {rim, rim, outlineColor});
+    }
+    brush.FillGlyphs(letters(GlyphEdge, 0, 0, inkOf), face.Field(), {GlyphEdge, GlyphEdge, outlineColor});
 }
 
 const Text::Cache& Text::SetIn(const Rect& rect) const {

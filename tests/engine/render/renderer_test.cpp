@@ -193,6 +193,29 @@ TEST_F(RendererTest, ADistanceFieldIsCutIntoFaceAndOutline) {
     EXPECT_THAT((std::array{At(35, 50), At(50, 50), At(65, 50)}), testing::ElementsAre(Black, Blue, Red));
 }
 
+TEST_F(RendererTest, AGlyphSilhouetteShowsItsShadowBelowItAsIfDrawnOverIt) {
+    // Filled from the top down to half-way; the shadow's field lies a fifth of the way higher up.
+    Texture ramp{1, 2, Texture::Format::Single};
+    ramp.EditPixels()[0] = 255;
+    Overlay::Painting.Subscribe(this, [&](Painter& painter) {
+        Paint paint;
+        paint.texture = &ramp;
+        paint.glyphs = true;
+        paint.glyphStyle = {0.5f, 0.5f, Color::Hex(Red), 0.2f};
+        Fill(painter, paint, {0, 0}, {50, 100}, Red);
+        const Color faded = Color::Hex(Red).WithAlpha(0.5f);
+        const PaintVertex quad[] = {{{50, 0, 0}, {0, 1}, faded},
+                                    {{100, 0, 0}, {1, 1}, faded},
+                                    {{100, 100, 0}, {1, 0}, faded},
+                                    {{50, 100, 0}, {0, 0}, faded}};
+        painter.Quads(paint, quad);
+    });
+    Shoot();
+    EXPECT_THAT((std::array{At(25, 20), At(25, 40), At(25, 75)}), testing::ElementsAre(Black, Red, Red));
+    // Where both cover it, half of it over half of it.
+    EXPECT_NEAR(At(75, 75) >> 16, 191, 2);
+}
+
 TEST_F(RendererTest, APointLightBrightensWhatIsInRange) {
     Mesh(R"("model": {"box": 1, "color": "#404040"})", {-3, 0, 0});
     Mesh(R"("model": {"box": 1, "color": "#404040"})", {3, 0, 0});
