@@ -54,15 +54,19 @@ private:
         return true;
     }
 
+    /// Shows the frame before and draws this one. Without a GPU the drawing threads finish a frame while the game
+    /// takes its next step, instead of keeping it waiting.
     void Draw() {
+        if (_drawn) _window.Present();
         const Vec2 size = _window.PixelSize();
         _renderer.DrawToWindow(int(size.x), int(size.y));
-        _window.Present();
+        _drawn = true;
     }
 
     Window _window;
     World _world;
     Renderer _renderer;
+    bool _drawn = false;
 };
 
 }  // namespace

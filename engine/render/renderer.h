@@ -21,7 +21,8 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws a frame and fits it, between bars if need be, onto a surface of this many pixels. Does not swap.
+    /// Draws a frame and fits it, between bars if need be, onto a surface of this many pixels. Does not swap or wait:
+    /// the device goes on drawing while the caller does something else.
     void DrawToWindow(int width, int height);
     /// Draws a frame that nobody sees and waits until it is done, for measuring.
     void DrawAndWait();

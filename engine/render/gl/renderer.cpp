@@ -136,6 +136,7 @@ void Renderer::DrawToWindow(int width, int height) {
     }
     glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), low.x, low.y + size.y, low.x + size.x, low.y,
                       GL_COLOR_BUFFER_BIT, size.x == frame.Width() ? GL_NEAREST : GL_LINEAR);
+    glFlush();
 }
 
 void Renderer::DrawAndWait() {
