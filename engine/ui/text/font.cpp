@@ -49,7 +49,7 @@ Font::Font(FontWeight weight) : _face(std::make_unique<Face>()) {
         if (FT_New_Face(_face->library, (folder + file).c_str(), 0, &_face->face) == 0) break;
     }
     if (!_face->face) throw std::runtime_error("the font " + file + " is missing: install fonts-league-spartan");
-    FT_Set_Pixel_Sizes(_face->face, 0, Font::FieldEm * Oversampling);
+    FT_Set_Pixel_Sizes(_face->face, 0, FieldEm * Oversampling);
     _capHeight = float(_face->Load('H', FT_LOAD_NO_SCALE).metrics.horiBearingY) / _face->face->units_per_EM;
 }
 
@@ -106,7 +106,7 @@ Font::Glyph Font::Rasterise(char32_t character) {
     const Vec2 corner = Vec2{slot.bitmap_left - pad, slot.bitmap_top + pad} / float(Oversampling) - Vec2{0, height};
     _shelfX += width;
     _shelfBottom = std::max(_shelfBottom, _shelfTop + height);
-    return {{corner / float(Font::FieldEm), (corner + size) / float(Font::FieldEm)},
+    return {{corner / float(FieldEm), (corner + size) / float(FieldEm)},
             {cell / float(FieldSide), (cell + size) / float(FieldSide)}};
 }
 
