@@ -123,12 +123,14 @@ void main() {
     albedo = mix(albedo, modelColor.rgb, kept) * (1.0 - flash.a);
 
     vec3 lamps = vec3(0.0);
+#ifdef POINT_LIGHTS
     for (int i = 0; i < int(eye.w); ++i) {
         vec3 toLamp = pointPlace[i].xyz - world;
         float range = max(length(toLamp), 1e-4);
         float reach = max(1.0 - range * pointPlace[i].w, 0.0);
         lamps += pointColor[i].rgb * reach * reach * max(dot(n, toLamp) / range * 0.7 + 0.3, 0.0);
     }
+#endif
 
     float unlit = max(look.x, glowTrim.x * (1.0 - look.z));
     vToEye = eye.xyz - world;

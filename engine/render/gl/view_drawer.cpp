@@ -148,6 +148,7 @@ void ViewDrawer::DrawShadows(const ViewPlan& plan, int mapSize) {
 
 void ViewDrawer::Draw(const ViewPlan& plan, const Target& target) {
     Upload(GL_UNIFORM_BUFFER, _uniforms, std::span{&plan.uniforms, 1});
+    _pointLights = plan.uniforms.eye.w > 0;
     const Color back = plan.background;
     glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (plan.clear == CameraClear::Color ? GL_COLOR_BUFFER_BIT : 0));
@@ -202,7 +203,7 @@ void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInst
             std::string(key.texture ? "#define TEXTURED\n" : "") +
                 (_shading.softShadows ? "#define SOFT_SHADOWS\n" : "") +
                 (_shading.litByVertex ? "#define LIT_BY_VERTEX\n" : "") + (key.shadowed ? "" : "#define UNSHADOWED\n") +
-                (key.fogged ? "" : "#define UNFOGGED\n"));
+                (key.fogged ? "" : "#define UNFOGGED\n") + (_pointLights ? "#define POINT_LIGHTS\n" : ""));
     }
     // Views are drawn upside down and the shadow map is not, so this same setting gives it the faces turned from
     // the sun: a lit face can then never shadow itself.

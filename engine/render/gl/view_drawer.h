@@ -78,6 +78,7 @@ private:
     VertexArray _paintLayout;
     VertexArray _noLayout;
     Shading _shading;
+    bool _pointLights = false;  ///< Whether the view being drawn has any; without them the shaders leave them out.
     DrawStatistics _statistics;
     int _handOverTriangles = 0;
     int _trianglesHeld = 0;  ///< Since the last hand-over.
