@@ -123,6 +123,7 @@ void main() {
     albedo = mix(albedo, modelColor.rgb, kept) * (1.0 - flash.a);
 
     vec3 lamps = vec3(0.0);
+    // Point lights only for views that have some: without a GPU even a loop that never runs costs at every corner.
 #ifdef POINT_LIGHTS
     for (int i = 0; i < int(eye.w); ++i) {
         vec3 toLamp = pointPlace[i].xyz - world;
