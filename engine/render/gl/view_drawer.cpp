@@ -1,5 +1,6 @@
 #include "engine/render/gl/view_drawer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -40,6 +41,15 @@ void SetClip(const BatchKey& key, const Target& target) {
     const glm::ivec2 low{glm::round(glm::clamp(Vec2{key.clip[0], key.clip[1]}, Vec2{0}, Screen::Size()) * scale)};
     const glm::ivec2 high{glm::round(glm::clamp(Vec2{key.clip[2], key.clip[3]}, Vec2{0}, Screen::Size()) * scale)};
     glScissor(low.x, target.Height() - high.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+}
+
+/// A view that neither tests nor writes depth or the stencil leaves them as they are, for the next view that does
+/// clears them. The overlay is such a view until something on it is masked; without a GPU each clear is a pass.
+bool UsesDepthOrStencil(const ViewPlan& plan) {
+    if (plan.clear == CameraClear::Sky || !plan.opaque.Batches().empty()) return true;
+    return std::ranges::any_of(plan.seeThrough.Batches(), [](const Batch& batch) {
+        return !batch.key.onTop || batch.key.stencil != Stencil::Ignore;
+    });
 }
 
 }  // namespace
@@ -151,7 +161,9 @@ void ViewDrawer::Draw(const ViewPlan& plan, const Target& target) {
     _pointLights = plan.uniforms.eye.w > 0;
     const Color back = plan.background;
     glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (plan.clear == CameraClear::Color ? GL_COLOR_BUFFER_BIT : 0));
+    const GLbitfield clear = (plan.clear == CameraClear::Color ? GL_COLOR_BUFFER_BIT : 0) |
+                             (UsesDepthOrStencil(plan) ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0);
+    if (clear != 0) glClear(clear);
 
     DrawList(plan.opaque, Pass::Opaque);
     if (plan.clear == CameraClear::Sky) {
