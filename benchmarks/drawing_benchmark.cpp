@@ -38,6 +38,8 @@ void Report(benchmark::State& state, const std::string& name, const std::vector<
 class DrawingSampler : public Entity {
 public:
     explicit DrawingSampler(Driver& driver) : _driver(driver) {
+        // As the game does behind its loading screen.
+        while (!_renderer.ReadyForPlay()) _renderer.DrawAndWait();
         driver.Stepped.Subscribe(this, &DrawingSampler::Sample);
     }
 

@@ -26,6 +26,10 @@ public:
     void DrawToWindow(int width, int height);
     /// Draws a frame that nobody sees and waits until it is done, for measuring.
     void DrawAndWait();
+    /// Whether the frames drawn so far have readied the device for play. Without a GPU the second frame and those
+    /// after it build the code for every way of drawing, a little each frame, while the loading screen and the first
+    /// menu show; with a GPU there is nothing to wait for.
+    bool ReadyForPlay() const;
     /// Draws a frame at full size and the highest quality, and reads it back.
     Texture TakePicture();
 

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <string_view>
 
 #include "engine/render/gl/view_drawer.h"
@@ -11,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr Color BarColor = Color::Hex(0x1B2447);
+/// Of each frame's time, from the second on, that readying the device's pairings may take: the loading screen and
+/// the first menu show meanwhile.
+constexpr std::chrono::milliseconds PairingsBudget{25};
 
 struct Tier {
     int shadowMapSize;
@@ -30,6 +34,7 @@ struct Device {
     int handOverTriangles = 0;  ///< See `ViewDrawer::HandOverEvery`.
     bool mipmapsOnProcessor = false;
     bool skipsCoveredClear = false;  ///< Leaves the frame's clear out when the first camera covers it.
+    bool readiesPairings = false;    ///< See `ViewDrawer::ReadyPairings`.
 };
 
 constexpr Device Gpu{.tiers = GpuTiers, .startingQuality = Quality::LevelCount - 1};
@@ -44,6 +49,7 @@ constexpr Device Software{
     .handOverTriangles = 6000,
     .mipmapsOnProcessor = true,
     .skipsCoveredClear = true,
+    .readiesPairings = true,
 };
 
 const Device& ThisDevice() {
@@ -60,9 +66,14 @@ struct Renderer::State {
         if (device.mipmapsOnProcessor) drawer.Textures().MakeMipmapsOnProcessor();
     }
 
-    void DrawFrame(const Tier& tier, float resolutionScale) {
+    /// `play`: a frame of the game rather than a picture of it.
+    void DrawFrame(const Tier& tier, float resolutionScale, bool play) {
         if (++framesDrawn == 2) drawer.Textures().ReadyEveryKind();
         drawer.BeginFrame(tier.shading);
+        // The first frame, with the loading screen, is shown as soon as it can be.
+        if (play && device.readiesPairings && !pairingsReady && ++playFramesDrawn > 1) {
+            pairingsReady = drawer.ReadyPairings(PairingsBudget);
+        }
         const glm::ivec2 size{glm::max(Screen::Size() * resolutionScale, Vec2{1})};
         frame.Resize(size.x, size.y, tier.smoothEdges);
         frameCleared = false;
@@ -115,6 +126,8 @@ struct Renderer::State {
     gl::Target frame;
     bool frameCleared = false;
     int framesDrawn = 0;
+    int playFramesDrawn = 0;
+    bool pairingsReady = false;
 };
 
 Renderer::Renderer() : _state(std::make_unique<State>()) {}
@@ -122,7 +135,7 @@ Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow(int width, int height) {
-    _state->DrawFrame(_state->device.tiers[Quality::Level()], Quality::ResolutionScale());
+    _state->DrawFrame(_state->device.tiers[Quality::Level()], Quality::ResolutionScale(), true);
     const gl::Target& frame = _state->frame;
     const Vec2 window{width, height};
     const Vec2 fit = window / Screen::Size();
@@ -140,17 +153,21 @@ void Renderer::DrawToWindow(int width, int height) {
 }
 
 void Renderer::DrawAndWait() {
-    _state->DrawFrame(_state->device.tiers[Quality::Level()], Quality::ResolutionScale());
+    _state->DrawFrame(_state->device.tiers[Quality::Level()], Quality::ResolutionScale(), true);
     glFinish();
 }
 
 Texture Renderer::TakePicture() {
-    _state->DrawFrame(GpuTiers.back(), 1);
+    _state->DrawFrame(GpuTiers.back(), 1, false);
     Texture picture{_state->frame.Width(), _state->frame.Height()};
     const std::span<std::uint8_t> pixels = picture.EditPixels();
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
     return picture;
+}
+
+bool Renderer::ReadyForPlay() const {
+    return !_state->device.readiesPairings || _state->pairingsReady;
 }
 
 const DrawStatistics& Renderer::Statistics() const {

@@ -81,6 +81,31 @@ void ViewDrawer::BeginFrame(const Shading& shading) {
     _meshes.DropUnowned();
 }
 
+bool ViewDrawer::ReadyPairings(std::chrono::milliseconds budget) {
+    if (!_specks) {
+        if (_specksDrawn > 0) return true;  // All of them were drawn before.
+        _specks = std::make_unique<Specks>();
+    }
+    const DrawStatistics statistics = _statistics;
+    const auto start = std::chrono::steady_clock::now();
+    const std::span<const Speck> specks = _specks->All();
+    _speckTarget.Resize(4, 4, false);
+    while (_specksDrawn < specks.size() && std::chrono::steady_clock::now() - start < budget) {
+        const Speck& speck = specks[_specksDrawn++];
+        if (speck.picture) {
+            TakePicture(*speck.picture);
+            continue;
+        }
+        if (speck.shadowMapSize > 0) DrawShadows(speck.plan, speck.shadowMapSize);
+        _speckTarget.Begin();
+        Draw(speck.plan, _speckTarget);
+    }
+    _statistics = statistics;
+    if (_specksDrawn < specks.size()) return false;
+    _specks.reset();
+    return true;
+}
+
 void ViewDrawer::TakePictures(const ViewPlan& plan) {
     for (const BatchList* list : {&plan.opaque, &plan.seeThrough}) {
         for (const Batch& batch : list->Batches()) {

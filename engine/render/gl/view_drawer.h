@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/render/gl/mesh_buffers.h"
+#include "engine/render/gl/specks.h"
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/plan/view_plan.h"
 #include "engine/render/renderer.h"
@@ -34,6 +37,13 @@ public:
     void DrawShadows(const ViewPlan& plan, int mapSize);
     /// Draws into whichever of `target`'s buffers is bound.
     void Draw(const ViewPlan& plan, const Target& target);
+
+    /// The software renderer builds the code for each pairing of a program with the state that it draws in when it
+    /// first meets it: about 5 ms when the device has kept that code from an earlier start, and up to 130 ms when not.
+    /// This draws specks off screen with every pairing that a view can use, for about `budget` at each call, so that
+    /// none of them stalls a frame of play. True once all are drawn. Call it between `BeginFrame` and the frame's
+    /// drawing; it leaves the statistics as they were.
+    bool ReadyPairings(std::chrono::milliseconds budget);
 
     TextureStore& Textures() { return _textures; }
     const DrawStatistics& Statistics() const { return _statistics; }
@@ -71,6 +81,9 @@ private:
     ShadowMap _shadowMap;
     ShadowSource _shadowSource;
     Target _unoutlined;
+    std::unique_ptr<Specks> _specks;
+    std::size_t _specksDrawn = 0;
+    Target _speckTarget;
     Buffer _uniforms;
     Buffer _instances;
     Buffer _paintVertices;

@@ -145,6 +145,18 @@ TEST_F(RendererTest, AStillSceneKeepsItsShadowMapAndAMovedCasterTakesItsShadowAl
     EXPECT_NEAR(At(80, 70) >> 16, lit, 8);
 }
 
+TEST_F(RendererTest, ReadyingForPlayEndsWithinAFewFramesAndLeavesThePictureAsItWas) {
+    BoxOverAFloor();
+    Shoot();
+    const std::vector<std::uint8_t> before(picture.Pixels().begin(), picture.Pixels().end());
+
+    int frames = 0;
+    for (; !renderer.ReadyForPlay() && frames < 500; ++frames) renderer.DrawAndWait();
+    EXPECT_TRUE(renderer.ReadyForPlay()) << "after " << frames << " frames";
+    Shoot();
+    EXPECT_TRUE(std::ranges::equal(picture.Pixels(), before));
+}
+
 TEST_F(RendererTest, MirroredAndMorphedMeshesShowTheirOutside) {
     const auto mesh = Mesh(R"("material": {"unlit": true}, "model": {"plane": [2, 2], "morph": {"at": [0, 0, 3]}})");
     mesh->Object().SetLocalScale({-1, 1, 1});
