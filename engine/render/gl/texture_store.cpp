@@ -11,20 +11,21 @@ namespace {
 
 /// Half as wide and high: each texel the mean of the two by two that it stands for. Of an odd side the last row or
 /// column is left out, as devices do.
-std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pixels, glm::ivec2 size, int channels) {
+template <int Channels>
+std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pixels, glm::ivec2 size) {
     const glm::ivec2 half = glm::max(size / 2, 1);
-    const auto at = [channels](int width, int x, int y, int channel) {
-        return std::size_t((y * width + x) * channels + channel);
-    };
-    std::vector<std::uint8_t> halved(std::size_t(half.x * half.y * channels));
+    const auto row = std::size_t(size.x) * Channels;
+    // A side of one texel stands for itself.
+    const std::size_t right = size.x > 1 ? Channels : 0, below = size.y > 1 ? row : 0;
+    std::vector<std::uint8_t> halved(std::size_t(half.x * half.y) * Channels);
+    std::uint8_t* out = halved.data();
     for (int y = 0; y < half.y; ++y) {
-        const int top = std::min(2 * y, size.y - 1), bottom = std::min(2 * y + 1, size.y - 1);
-        for (int x = 0; x < half.x; ++x) {
-            const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
-            for (int channel = 0; channel < channels; ++channel) {
-                const int sum = pixels[at(size.x, left, top, channel)] + pixels[at(size.x, right, top, channel)] +
-                                pixels[at(size.x, left, bottom, channel)] + pixels[at(size.x, right, bottom, channel)];
-                halved[at(half.x, x, y, channel)] = std::uint8_t((sum + 2) / 4);
+        const std::uint8_t* top = pixels.data() + std::size_t(2 * y) * row;
+        for (int x = 0; x < half.x; ++x, top += 2 * Channels) {
+            const std::uint8_t* bottom = top + below;
+            for (int channel = 0; channel < Channels; ++channel) {
+                *out++ = std::uint8_t(
+                    (top[channel] + top[channel + right] + bottom[channel] + bottom[channel + right] + 2) / 4);
             }
         }
     }
@@ -41,7 +42,8 @@ void UploadLevels(std::span<const std::uint8_t> pixels, glm::ivec2 size, GLenum 
     }
     std::vector<std::uint8_t> level;
     for (GLint index = 1; size != glm::ivec2{1}; ++index) {
-        level = Halved(index == 1 ? pixels : level, size, channels);
+        level =
+            channels == 1 ? Halved<1>(index == 1 ? pixels : level, size) : Halved<4>(index == 1 ? pixels : level, size);
         size = glm::max(size / 2, 1);
         glTexImage2D(GL_TEXTURE_2D, index, GLint(internalFormat), size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      level.data());
@@ -63,8 +65,12 @@ void UploadPixels(const Texture& texture, bool mipmapsOnProcessor) {
         }
     } else {
         std::vector<std::uint8_t> pixels(texture.Pixels().begin(), texture.Pixels().end());
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            if (i % 4 != 3) pixels[i] = std::uint8_t((pixels[i] * pixels[i | 3] + 127) / 255);
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            const unsigned alpha = pixels[i + 3];
+            if (alpha == 255) continue;
+            for (std::size_t channel = i; channel < i + 3; ++channel) {
+                pixels[channel] = std::uint8_t((pixels[channel] * alpha + 127) / 255);
+            }
         }
         UploadLevels(pixels, size, GL_RGBA8, GL_RGBA, 4, mipmaps, mipmapsOnProcessor);
     }
