@@ -60,6 +60,7 @@ private:
         if (_drawn) _window.Present();
         const Vec2 size = _window.PixelSize();
         _renderer.DrawToWindow(int(size.x), int(size.y));
+        Display::Current().readyForPlay = _renderer.ReadyForPlay();
         _drawn = true;
     }
 

@@ -18,6 +18,9 @@ struct Display {
     /// In portrait, a window that is too wide shows the game in its middle.
     Orientation orientation = Orientation::Any;
     bool cursorVisible = true;
+    /// Set by what draws the game: false while the device still readies itself for play, as a software renderer
+    /// does over its first frames (see `Renderer::ReadyForPlay`).
+    bool readyForPlay = true;
 };
 
 /// Reads a size in pixels such as "540x960". Throws for anything else, or one that no screen has.

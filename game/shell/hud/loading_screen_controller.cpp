@@ -1,6 +1,7 @@
 #include "game/shell/hud/loading_screen_controller.h"
 
 #include "engine/ui/ui.h"
+#include "engine/window/display.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void LoadingScreenController::Describe(Type<LoadingScreenController>& type) {
 }
 
 void LoadingScreenController::Open() {
+    _closing.Stop();
     Dispose();
     IsOpen = true;
     Object().SetActive(true);
@@ -28,6 +30,17 @@ void LoadingScreenController::Open() {
 }
 
 void LoadingScreenController::Close() {
+    _closing.Stop();
+    if (Display::Current().readyForPlay) return FillBar();
+    _closing = StartRoutine(CloseWhenReadyForPlay());
+}
+
+Routine LoadingScreenController::CloseWhenReadyForPlay() {
+    co_await Until([] { return Display::Current().readyForPlay; });
+    FillBar();
+}
+
+void LoadingScreenController::FillBar() {
     const float duration = tween::IsTweening(fillBar) ? (1 - fillBar->FillAmount()) * FullBarTime : TopUpTime;
     Dispose();
     tween::FillAmount(fillBar, 1, duration).Ease(Ease::Linear).OnComplete(this, &LoadingScreenController::FadeOut);

@@ -1,3 +1,4 @@
+#include "engine/window/display.h"
 #include "framework/inventory/inventory_data_provider.h"
 #include "framework/saved/saved.h"
 #include "game/shell/flow/game_controller.h"
@@ -60,6 +61,18 @@ TEST_F(StartUpTest, GoesFromTheTitleToTheFirstLevelWithItsHud) {
     Restart();
     LaunchToLevel();
     EXPECT_THAT(TakeAnalytics(DataFolder()), Not(Contains("events first_session")));
+}
+
+TEST_F(StartUpTest, TheTitleStaysUntilTheDisplayIsReadyForPlay) {
+    Display::Current().readyForPlay = false;
+    Launch();
+    ASSERT_TRUE(ReachesALevel());
+    EXPECT_FALSE(StepUntil([] { return !UiController::IsLoadingScreenActive(); }, 3));
+    EXPECT_TRUE(Shows("FIRE"));
+
+    Display::Current().readyForPlay = true;
+    EXPECT_TRUE(StepUntil([] { return !UiController::IsLoadingScreenActive(); }, 3));
+    EXPECT_TRUE(CanPress("Settings"));
 }
 
 TEST_F(StartUpTest, StopsWithOneErrorWhenTheOnlineServicesFail) {
