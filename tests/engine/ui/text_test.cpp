@@ -1,4 +1,5 @@
 #include "engine/render/plan/view_plan.h"
+#include "engine/ui/text/font.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/typesetter.h"
 #include "tests/engine/ui/canvas_fixture.h"
@@ -32,6 +33,17 @@ TEST_F(TextTest, TagsHoldUntilClosedAndAnythingElseIsText) {
     for (const char* literal : {"1 < 2 >> 3", "<color=nonsense>x", "<size=>", "<b>", "<", "cut \xE2\x82"}) {
         EXPECT_EQ(RichText::Parse(literal, 20).plain, literal);
     }
+}
+
+TEST_F(TextTest, AFontsFieldHoldsEveryPrintableAsciiGlyphFromTheStartAndAddsOthersWhenAsked) {
+    Font& font = Font::Get(FontWeight::Bold);
+    const unsigned version = font.Field().Version();
+    for (const char32_t character : std::u32string_view{U"Gatefire:$1,250x2!(LEVEL14)~{|}"}) {
+        EXPECT_FALSE(font.GlyphOf(character).uv.IsEmpty()) << char(character);
+    }
+    EXPECT_EQ(font.Field().Version(), version);
+    EXPECT_FALSE(font.GlyphOf(U'\u00D7').uv.IsEmpty());
+    EXPECT_GT(font.Field().Version(), version);
 }
 
 TEST_F(TextTest, LinesBreakAtSpacesAndLineFeeds) {
