@@ -12,9 +12,11 @@ namespace {
 constexpr std::array ShadowMapSizes{16, 24};
 
 /// A triangle over half of whatever it is drawn into: plans of specks draw straight into clip space.
+constexpr std::array<Vec3, 3> Corners{Vec3{-1, -1, 0.5f}, Vec3{1, -1, 0.5f}, Vec3{-1, 1, 0.5f}};
+
 MeshData SpeckMesh() {
     MeshData mesh;
-    mesh.positions = {{-1, -1, 0.5f}, {1, -1, 0.5f}, {-1, 1, 0.5f}};
+    mesh.positions.assign(Corners.begin(), Corners.end());
     mesh.normals.assign(3, Vec3{0, 0, -1});
     mesh.colors.assign(3, Color{1, 1, 1, 1});
     mesh.uv0 = {{0, 0}, {1, 0}, {0, 1}};
@@ -40,7 +42,6 @@ MeshInstance Unmoved() {
 }
 
 void AddTriangle(Batch& batch) {
-    constexpr std::array<Vec3, 3> Corners{Vec3{-1, -1, 0.5f}, Vec3{1, -1, 0.5f}, Vec3{-1, 1, 0.5f}};
     for (const Vec3& corner : Corners) {
         batch.indices.push_back(std::uint32_t(batch.vertices.size()));
         batch.vertices.push_back({corner, Vec2{corner} * 0.5f + 0.5f, Pack(Color{1, 1, 1, 1}), {}, Vec4{0.5f}});
