@@ -51,7 +51,7 @@ Font::Font(FontWeight weight) : _face(std::make_unique<Face>()) {
     if (!_face->face) throw std::runtime_error("the font " + file + " is missing: install fonts-league-spartan");
     FT_Set_Pixel_Sizes(_face->face, 0, FieldEm * Oversampling);
     _capHeight = float(_face->Load('H', FT_LOAD_NO_SCALE).metrics.horiBearingY) / _face->face->units_per_EM;
-    // The printable ASCII glyphs are made at once, about 50 ms behind the loading screen, so that the field seldom
+    // The printable ASCII glyphs are made at once, about 55 ms behind the loading screen, so that the field seldom
     // changes in play: each change sends all of it to the device again, up to 5 ms of a frame without a GPU.
     for (char32_t character = '!'; character <= '~'; ++character) GlyphOf(character);
 }
