@@ -68,7 +68,6 @@ struct Renderer::State {
 
     /// `play`: a frame of the game rather than a picture of it.
     void DrawFrame(const Tier& tier, float resolutionScale, bool play) {
-        if (++framesDrawn == 2) drawer.Textures().ReadyEveryKind();
         drawer.BeginFrame(tier.shading);
         // The first frame, with the loading screen, is shown as soon as it can be.
         if (play && device.readiesPairings && !pairingsReady && ++playFramesDrawn > 1) {
@@ -125,7 +124,6 @@ struct Renderer::State {
     gl::ViewDrawer drawer;
     gl::Target frame;
     bool frameCleared = false;
-    int framesDrawn = 0;
     int playFramesDrawn = 0;
     bool pairingsReady = false;
 };

@@ -42,8 +42,8 @@ void UploadLevels(std::span<const std::uint8_t> pixels, glm::ivec2 size, GLenum 
     }
     std::vector<std::uint8_t> level;
     for (GLint index = 1; size != glm::ivec2{1}; ++index) {
-        level =
-            channels == 1 ? Halved<1>(index == 1 ? pixels : level, size) : Halved<4>(index == 1 ? pixels : level, size);
+        const std::span<const std::uint8_t> above = index == 1 ? pixels : level;
+        level = channels == 1 ? Halved<1>(above, size) : Halved<4>(above, size);
         size = glm::max(size / 2, 1);
         glTexImage2D(GL_TEXTURE_2D, index, GLint(internalFormat), size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      level.data());

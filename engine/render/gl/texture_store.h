@@ -10,8 +10,7 @@ namespace engine::gl {
 class TextureStore {
 public:
     /// Readies the device to make mipmaps for every kind of model picture, so that none stalls the frame that first
-    /// shows one. Without a GPU that takes a while, so it waits until the first frame, with the loading screen, has
-    /// been shown.
+    /// shows one. Without a GPU that takes a while: `ViewDrawer::ReadyPairings` does it behind the loading screen.
     void ReadyEveryKind();
 
     /// Without a GPU the device would draw each mipmap level in a pass of its own, and stall the frame that first

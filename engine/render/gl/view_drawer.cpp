@@ -85,6 +85,7 @@ bool ViewDrawer::ReadyPairings(std::chrono::milliseconds budget) {
     if (!_specks) {
         if (_specksDrawn > 0) return true;  // All of them were drawn before.
         _specks = std::make_unique<Specks>();
+        _textures.ReadyEveryKind();
     }
     const DrawStatistics statistics = _statistics;
     const auto start = std::chrono::steady_clock::now();
