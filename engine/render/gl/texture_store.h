@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/render/gl/device_cache.h"
 #include "engine/render/gl/target.h"
 #include "engine/render/texture.h"
@@ -17,8 +20,8 @@ public:
     /// shows a texture; the processor makes them at once.
     void MakeMipmapsOnProcessor() { _mipmapsOnProcessor = true; }
 
-    /// Binds it for sampling, after uploading what has changed.
-    void Bind(const Texture& texture);
+    /// Binds it for sampling, after uploading what has changed. Whether it uploaded.
+    bool Bind(const Texture& texture);
     /// Where to draw a render texture.
     Target& TargetOf(const Texture& texture);
     bool HasTarget(const Texture& texture) { return CopyOf(texture).target != nullptr; }
@@ -32,9 +35,16 @@ private:
     };
 
     Copy& CopyOf(const Texture& texture) { return _copies.For(texture.identity.token); }
+    void UploadPixels(const Texture& texture);
+    void UploadLevels(std::span<const std::uint8_t> pixels, glm::ivec2 size, GLenum internalFormat, GLenum format,
+                      int channels, bool mipmaps);
 
     DeviceCache<Copy> _copies;
     bool _mipmapsOnProcessor = false;
+    // Kept from one upload to the next: fresh memory for a large texture cost as much again as the work on it.
+    std::vector<std::uint8_t> _premultiplied;
+    std::vector<std::uint8_t> _level;
+    std::vector<std::uint8_t> _above;  ///< The level that `_level` is halved from.
 };
 
 }  // namespace engine::gl
