@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "engine/particles/particle_looks.h"
 #include "engine/types.h"
 #include "framework/types.h"
 #include "game/combat/cards/types.h"
@@ -117,6 +118,8 @@ void PrepareWorld(const std::string& dataFolder, bool onDevice) {
 }
 
 void StartGame() {
+    // Every run shows effects: their sheet is drawn now (8 ms), and sent to the device behind the loading screen.
+    LookSheet::Picture();
     Template<>{"scenes/main"}.Instantiate();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/describe.h"
 #include "engine/core/per_world.h"
+#include "engine/render/stage.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -50,7 +51,10 @@ Texture DrawSheet() {
 }  // namespace
 
 const Texture& LookSheet::Picture() {
-    if (!*sheet) *sheet = Asset<Texture>::Make(DrawSheet());
+    if (!*sheet) {
+        *sheet = Asset<Texture>::Make(DrawSheet());
+        Stage::Current().shownInPlay.push_back(sheet->Shared());
+    }
     return **sheet;
 }
 

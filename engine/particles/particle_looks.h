@@ -19,7 +19,7 @@ public:
         Vec2 bottomRight{1};
     };
 
-    /// Drawn on first use; it lives as long as the world.
+    /// Drawn on first use; it lives as long as the world, and is one of the textures shown in play.
     static const Texture& Picture();
     static Cell CellOf(ParticleLook look);
     /// A point of solid white, for what has no picture.

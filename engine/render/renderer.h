@@ -11,6 +11,7 @@ struct DrawStatistics {
     int drawCalls = 0;  ///< Those for shadows included.
     int triangles = 0;  ///< Without `shadowTriangles`.
     int shadowTriangles = 0;
+    int texturesSent = 0;  ///< To the device, for the first time or again after an edit.
 };
 
 /// Draws the current world at `Screen::Size()`. It needs a current OpenGL ES 3 context for all of its life;

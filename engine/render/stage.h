@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -10,6 +11,7 @@ class Camera;
 class Drawable;
 class Light;
 class MeshRenderer;
+class Texture;
 
 /// The enabled components of one kind. Those that were disabled or destroyed drop out when it is next read.
 template <class T>
@@ -51,6 +53,10 @@ struct Stage {
     Roster<Light> lights;
     Roster<MeshRenderer> meshes;
     Roster<Drawable> painted;  ///< Every other drawable.
+    /// Large textures that play is sure to show. From the frame after the first the renderer sends them to the device
+    /// while the loading screen shows, rather than in the frame of play that first shows them (without a GPU the
+    /// effects' sheet, 512 texels square, cost that frame 3 to 5 ms).
+    std::vector<std::shared_ptr<const Texture>> shownInPlay;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/gl/view_drawer.h"
 #include "engine/render/quality.h"
@@ -70,8 +71,9 @@ struct Renderer::State {
     void DrawFrame(const Tier& tier, float resolutionScale, bool play) {
         drawer.BeginFrame(tier.shading);
         // The first frame, with the loading screen, is shown as soon as it can be.
-        if (play && device.readiesPairings && !pairingsReady && ++playFramesDrawn > 1) {
-            pairingsReady = drawer.ReadyPairings(PairingsBudget);
+        if (play && std::exchange(drewPlay, true)) {
+            for (const auto& texture : Stage::Current().shownInPlay) drawer.Textures().Bind(*texture);
+            if (device.readiesPairings && !pairingsReady) pairingsReady = drawer.ReadyPairings(PairingsBudget);
         }
         const glm::ivec2 size{glm::max(Screen::Size() * resolutionScale, Vec2{1})};
         frame.Resize(size.x, size.y, tier.smoothEdges);
@@ -124,7 +126,7 @@ struct Renderer::State {
     gl::ViewDrawer drawer;
     gl::Target frame;
     bool frameCleared = false;
-    int playFramesDrawn = 0;
+    bool drewPlay = false;  ///< A frame of the game, rather than a picture.
     bool pairingsReady = false;
 };
 

@@ -213,7 +213,7 @@ void ViewDrawer::DrawList(const BatchList& list, Pass pass, const Target* target
     std::size_t firstInstance = 0;
     for (const Batch& batch : list.Batches()) {
         ++_statistics.drawCalls;
-        if (batch.key.texture) _textures.Bind(*batch.key.texture);
+        if (batch.key.texture && _textures.Bind(*batch.key.texture)) ++_statistics.texturesSent;
         Switch(GL_DEPTH_TEST, !batch.key.onTop);
         SetStencil(batch.key.stencil, batch.key.stencilValue);
         const int before = _statistics.triangles + _statistics.shadowTriangles;

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/sky.h"
+#include "engine/render/stage.h"
 #include "engine/scene/screen.h"
 #include "engine/window/gl_surface.h"
 #include "tests/support/fixture.h"
@@ -155,6 +156,26 @@ TEST_F(RendererTest, ReadyingForPlayEndsWithinAFewFramesAndLeavesThePictureAsItW
     EXPECT_TRUE(renderer.ReadyForPlay()) << "after " << frames << " frames";
     Shoot();
     EXPECT_TRUE(std::ranges::equal(picture.Pixels(), before));
+}
+
+TEST_F(RendererTest, TexturesShownInPlayAreSentWhileTheGameLoads) {
+    const auto listed = std::make_shared<const Texture>(64, 64);
+    const auto unlisted = std::make_shared<const Texture>(64, 64);
+    Stage::Current().shownInPlay.push_back(listed);
+    renderer.DrawAndWait();  // The loading screen's frame.
+    renderer.DrawAndWait();
+    Overlay::Painting.Subscribe(this, [&](Painter& painter) {
+        for (const auto& texture : {listed, unlisted}) {
+            Paint paint;
+            paint.texture = texture.get();
+            Fill(painter, paint, {0, 0}, {10, 10});
+        }
+    });
+
+    renderer.DrawAndWait();
+    EXPECT_EQ(renderer.Statistics().texturesSent, 1);
+    renderer.DrawAndWait();
+    EXPECT_EQ(renderer.Statistics().texturesSent, 0);
 }
 
 TEST_F(RendererTest, MirroredAndMorphedMeshesShowTheirOutside) {
