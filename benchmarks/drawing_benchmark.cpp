@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
+#include "engine/window/display.h"
 #include "engine/window/gl_surface.h"
 #include "game/game.h"
 #include "game/runner/player/player_behaviour.h"
@@ -28,6 +29,8 @@ constexpr int MeasuredLevels = 3;
 constexpr int FramesBetweenSamples = 20;
 constexpr Vec2 ScreenSize{540, 960};
 constexpr double FrameBudgetMs = 1000.0 / 60;
+/// Long enough for the loading screen to fill its bar and fade once the renderer is ready.
+constexpr double LoadingScreenSeconds = 3;
 
 void Report(benchmark::State& state, const std::string& name, const std::vector<double>& samples) {
     state.counters[name] = std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size());
@@ -37,11 +40,18 @@ void Report(benchmark::State& state, const std::string& name, const std::vector<
 /// Draws a sample of the frames of careful play, menus included, at the quality that this machine starts with.
 class DrawingSampler : public Entity {
 public:
+    /// Made as the game starts: it draws every frame of the loading screen, as the game does, so that what the game
+    /// sends to the device and readies behind that screen is not charged to the frames sampled later.
     explicit DrawingSampler(Driver& driver) : _driver(driver) {
-        // As the game does behind its loading screen.
-        while (!_renderer.ReadyForPlay()) _renderer.DrawAndWait();
-        driver.Stepped.Subscribe(this, &DrawingSampler::Sample);
+        Display::Current().readyForPlay = false;
+        driver.Stepped.Subscribe(this, &DrawingSampler::Load);
+        driver.StepUntil([] { return Display::Current().readyForPlay; });
+        driver.Wait(LoadingScreenSeconds);
+        driver.Stepped.Unsubscribe(this);
     }
+
+    /// From the next frame on; those in between are not drawn.
+    void Start() { _driver.Stepped.Subscribe(this, &DrawingSampler::Sample); }
 
     std::vector<double> calls;
     std::vector<double> triangles;  ///< Those drawn for shadows included.
@@ -50,6 +60,13 @@ public:
     std::vector<double> runCpuMs;  ///< Over all threads; steadier on a busy machine.
 
 private:
+    void Load() {
+        Quality::SetLevel(_renderer.StartingQuality());
+        Quality::SetResolutionScale(1);
+        _renderer.DrawAndWait();
+        Display::Current().readyForPlay = _renderer.ReadyForPlay();
+    }
+
     void Sample() {
         const int phase = _driver.Frames() % FramesBetweenSamples;
         Quality::SetLevel(_renderer.StartingQuality());
@@ -88,9 +105,10 @@ void DrawingOfCarefulPlay(benchmark::State& state) {
     Scorecard scorecard{unread};
     Bot bot{driver, scorecard, 1};
     game::StartGame();
+    DrawingSampler sampler{driver};
     bot.Play(int(state.range(0)));
 
-    DrawingSampler sampler{driver};
+    sampler.Start();
     for (auto _ : state) bot.Play(MeasuredLevels);
     Report(state, "calls", sampler.calls);
     Report(state, "triangles", sampler.triangles);
