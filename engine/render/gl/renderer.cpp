@@ -94,9 +94,12 @@ struct Renderer::State {
     }
 
     void DrawCamera(const Camera& camera, const Tier& tier) {
-        const ViewPlan plan = PlanCamera(camera, tier.shadowMapSize);
+        // The shadows go first: the device draws the map while the rest of the view is planned, rather than keep
+        // the view waiting for it (without a GPU about 1 ms a frame).
+        CameraPlanner planner{camera, tier.shadowMapSize};
+        if (camera.shadowDistance > 0) drawer.DrawShadows(planner.PlanShadows(), tier.shadowMapSize);
+        const ViewPlan plan = planner.Finish();
         drawer.TakePictures(plan);
-        if (camera.shadowDistance > 0) drawer.DrawShadows(plan, tier.shadowMapSize);
 
         const RenderTexture* texture = camera.targetTexture.Get();
         gl::Target& target = texture ? drawer.Textures().TargetOf(*texture) : frame;

@@ -180,6 +180,8 @@ void ViewDrawer::DrawShadows(const ViewPlan& plan, int mapSize) {
     Upload(GL_UNIFORM_BUFFER, _uniforms, std::span{&plan.uniforms, 1});
     _shadowMap.Begin(mapSize);
     DrawList(plan.shadows, Pass::Shadow);
+    // The view waits for the map, which the device can draw while the rest of the view is planned.
+    HandOver(0, true);
 }
 
 void ViewDrawer::Draw(const ViewPlan& plan, const Target& target) {

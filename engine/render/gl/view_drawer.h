@@ -33,7 +33,8 @@ public:
 
     /// Takes the model pictures that `plan` shows for the first time. Call it before choosing a target.
     void TakePictures(const ViewPlan& plan);
-    /// Leaves the map as it is when nothing that it shows has changed since it was last drawn.
+    /// Reads only the plan's uniforms and shadows. Leaves the map as it is when nothing that it shows has changed
+    /// since it was last drawn.
     void DrawShadows(const ViewPlan& plan, int mapSize);
     /// Draws into whichever of `target`'s buffers is bound.
     void Draw(const ViewPlan& plan, const Target& target);

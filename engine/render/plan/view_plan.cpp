@@ -1,5 +1,7 @@
 #include "engine/render/plan/view_plan.h"
 
+#include <utility>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/assets/models/model.h"
@@ -39,9 +41,11 @@ void SetDaylight(ViewUniforms& uniforms, const Sky& sky, Quat sunRotation) {
     uniforms.horizon = AsVector(sky.horizon);
 }
 
-class CameraPlanner {
+}  // namespace
+
+class CameraPlanner::Work {
 public:
-    CameraPlanner(const Camera& camera, int shadowMapSize)
+    Work(const Camera& camera, int shadowMapSize)
         : _camera(camera),
           _sky(Sky::Current()),
           _eye{camera.Object().Position(), camera.Object().Right(), camera.Object().Up(), camera.Object().Forward()},
@@ -49,7 +53,8 @@ public:
           _frustum(_viewProjection),
           _shadowMapSize(shadowMapSize) {}
 
-    ViewPlan Plan() {
+    const ViewPlan& PlanShadows() {
+        if (std::exchange(_shadowsPlanned, true)) return _plan;
         _plan.clear = _camera.clear;
         _plan.background = _camera.backgroundColor;
         _plan.seeThrough = {_viewProjection, BatchList::Space::World};
@@ -59,9 +64,14 @@ public:
 
         const Quat sunRotation = AddSun();
         AddPointLights();
-        const std::vector<Item> meshes = Gather(Stage::Current().meshes);
-        if (_camera.shadowDistance > 0) AddShadows(meshes, sunRotation);
-        AddVisible(meshes, Gather(Stage::Current().painted));
+        _meshes = Gather(Stage::Current().meshes);
+        if (_camera.shadowDistance > 0) AddShadows(_meshes, sunRotation);
+        return _plan;
+    }
+
+    ViewPlan Finish() {
+        PlanShadows();
+        AddVisible(_meshes, Gather(Stage::Current().painted));
         return std::move(_plan);
     }
 
@@ -200,12 +210,25 @@ private:
     Frustum _frustum;
     int _shadowMapSize;
     ViewPlan _plan;
+    bool _shadowsPlanned = false;
+    std::vector<Item> _meshes;
 };
 
-}  // namespace
+CameraPlanner::CameraPlanner(const Camera& camera, int shadowMapSize)
+    : _work(std::make_unique<Work>(camera, shadowMapSize)) {}
+
+CameraPlanner::~CameraPlanner() = default;
+
+const ViewPlan& CameraPlanner::PlanShadows() {
+    return _work->PlanShadows();
+}
+
+ViewPlan CameraPlanner::Finish() {
+    return _work->Finish();
+}
 
 ViewPlan PlanCamera(const Camera& camera, int shadowMapSize) {
-    return CameraPlanner{camera, shadowMapSize}.Plan();
+    return CameraPlanner{camera, shadowMapSize}.Finish();
 }
 
 ViewPlan PlanPicture(const ModelPicture& picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/render/camera.h"
 #include "engine/render/plan/batch_list.h"
@@ -39,6 +40,22 @@ struct ViewPlan {
     BatchList seeThrough;
     /// A picture of a model: how far the model reaches from the middle, as a share of the half width and height.
     Vec2 modelReach{1};
+};
+
+/// Plans what a camera shows in two steps, so that a device can draw the shadows while the rest is planned.
+class CameraPlanner {
+public:
+    CameraPlanner(const Camera& camera, int shadowMapSize);
+    ~CameraPlanner();
+
+    /// The view's uniforms and its shadows; the rest of the plan is still empty.
+    const ViewPlan& PlanShadows();
+    /// The whole plan, with or without `PlanShadows` first; once.
+    ViewPlan Finish();
+
+private:
+    class Work;
+    std::unique_ptr<Work> _work;
 };
 
 ViewPlan PlanCamera(const Camera& camera, int shadowMapSize);

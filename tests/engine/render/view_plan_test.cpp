@@ -92,6 +92,28 @@ TEST_F(ViewPlanTest, WhatNoShadowOrFogReachesIsDrawnWithoutThem) {
                 testing::UnorderedElementsAre(std::pair{true, false}, std::pair{false, false}, std::pair{false, true}));
 }
 
+TEST_F(ViewPlanTest, ShadowsPlannedFirstAreThoseOfTheWholePlan) {
+    Box({0, 0, 10});
+    Box({0, 0, 12})->castShadows = false;
+    Box({0, 0, Sky::Current().fogStart + 5});
+    const auto instances = [](const BatchList& list) {
+        std::size_t count = 0;
+        for (const Batch& batch : list.Batches()) count += batch.instances.size();
+        return count;
+    };
+    const ViewPlan whole = Plan();
+    ASSERT_EQ(instances(whole.shadows), 1u);
+
+    CameraPlanner planner{*camera, 1024};
+    const ViewPlan& first = planner.PlanShadows();
+    EXPECT_EQ(instances(first.shadows), 1u);
+    EXPECT_EQ(first.uniforms.worldToShadow, whole.uniforms.worldToShadow);
+    EXPECT_TRUE(first.opaque.Batches().empty());
+    const ViewPlan finished = planner.Finish();
+    EXPECT_EQ(instances(finished.shadows), 1u);
+    EXPECT_EQ(instances(finished.opaque), instances(whole.opaque));
+}
+
 TEST_F(ViewPlanTest, ChangingOneRenderersMaterialLeavesTheOthersAlone) {
     const auto shared = Asset<Material>::Make();
     const auto changed = Box({});
