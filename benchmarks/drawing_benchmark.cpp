@@ -60,24 +60,27 @@ public:
     std::vector<double> runCpuMs;  ///< Over all threads; steadier on a busy machine.
 
 private:
-    void Load() {
+    /// At the quality that this machine starts with, and at full resolution.
+    void Draw() {
         Quality::SetLevel(_renderer.StartingQuality());
         Quality::SetResolutionScale(1);
         _renderer.DrawAndWait();
+    }
+
+    void Load() {
+        Draw();
         Display::Current().readyForPlay = _renderer.ReadyForPlay();
     }
 
     void Sample() {
         const int phase = _driver.Frames() % FramesBetweenSamples;
-        Quality::SetLevel(_renderer.StartingQuality());
-        Quality::SetResolutionScale(1);
         // The frame before a sample is drawn as well, as in the game: most of what a frame shows was uploaded for
         // the one before it, and what is kept from it is kept.
-        if (phase == FramesBetweenSamples - 1) _renderer.DrawAndWait();
+        if (phase == FramesBetweenSamples - 1) Draw();
         if (phase != 0) return;
         const std::clock_t cpuStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
-        _renderer.DrawAndWait();
+        Draw();
         const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
 
         const DrawStatistics& cost = _renderer.Statistics();

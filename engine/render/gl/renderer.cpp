@@ -72,7 +72,7 @@ struct Renderer::State {
         drawer.BeginFrame(tier.shading);
         // The first frame, with the loading screen, is shown as soon as it can be.
         if (play && std::exchange(drewPlay, true)) {
-            for (const auto& texture : Stage::Current().shownInPlay) drawer.Textures().Bind(*texture);
+            drawer.SendAhead(Stage::Current().shownInPlay);
             if (device.readiesPairings && !pairingsReady) pairingsReady = drawer.ReadyPairings(PairingsBudget);
         }
         const glm::ivec2 size{glm::max(Screen::Size() * resolutionScale, Vec2{1})};

@@ -205,6 +205,14 @@ void ViewDrawer::Draw(const ViewPlan& plan, const Target& target) {
     DrawList(plan.seeThrough, Pass::SeeThrough, &target);
 }
 
+void ViewDrawer::SendAhead(const std::vector<std::shared_ptr<const Texture>>& textures) {
+    for (const auto& texture : textures) Bind(*texture);
+}
+
+void ViewDrawer::Bind(const Texture& texture) {
+    if (_textures.Bind(texture)) ++_statistics.texturesSent;
+}
+
 void ViewDrawer::DrawList(const BatchList& list, Pass pass, const Target* target) {
     std::vector<MeshInstance> instances;
     for (const Batch& batch : list.Batches()) {
@@ -215,7 +223,7 @@ void ViewDrawer::DrawList(const BatchList& list, Pass pass, const Target* target
     std::size_t firstInstance = 0;
     for (const Batch& batch : list.Batches()) {
         ++_statistics.drawCalls;
-        if (batch.key.texture && _textures.Bind(*batch.key.texture)) ++_statistics.texturesSent;
+        if (batch.key.texture) Bind(*batch.key.texture);
         Switch(GL_DEPTH_TEST, !batch.key.onTop);
         SetStencil(batch.key.stencil, batch.key.stencilValue);
         const int before = _statistics.triangles + _statistics.shadowTriangles;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/gl/mesh_buffers.h"
 #include "engine/render/gl/specks.h"
@@ -46,11 +47,17 @@ public:
     /// drawing; it leaves the statistics as they were.
     bool ReadyPairings(std::chrono::milliseconds budget);
 
+    /// Sends to the device those of these textures that it does not have yet, or not as they are now.
+    void SendAhead(const std::vector<std::shared_ptr<const Texture>>& textures);
+
     TextureStore& Textures() { return _textures; }
     const DrawStatistics& Statistics() const { return _statistics; }
 
 private:
     enum class Pass { Shadow, Opaque, SeeThrough };
+
+    /// Binds it, counting it in the statistics if it had to be sent.
+    void Bind(const Texture& texture);
 
     /// All that the shadow map is drawn from. The models are held, so that none of them can be replaced by another
     /// at the same address.

@@ -164,6 +164,7 @@ TEST_F(RendererTest, TexturesShownInPlayAreSentWhileTheGameLoads) {
     Stage::Current().shownInPlay.push_back(listed);
     renderer.DrawAndWait();  // The loading screen's frame.
     renderer.DrawAndWait();
+    EXPECT_EQ(renderer.Statistics().texturesSent, 1);
     Overlay::Painting.Subscribe(this, [&](Painter& painter) {
         for (const auto& texture : {listed, unlisted}) {
             Paint paint;
