@@ -47,8 +47,9 @@ void Target::Resolve() const {
     glViewport(0, 0, _width, _height);
 }
 
-void ShadowMap::Begin(int size) {
+void ShadowMap::Begin(int size, const Area& casters) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, size, size);
     if (size != _size) {
         _size = size;
         glActiveTexture(GL_TEXTURE0 + ShadowUnit);
@@ -59,12 +60,32 @@ void ShadowMap::Begin(int size) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glActiveTexture(GL_TEXTURE0 + PictureUnit);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        _drawn = {};
     }
-    glViewport(0, 0, size, size);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // An empty border keeps everything beyond the map lit.
+
+    // An empty border keeps everything beyond the map lit. A texel more all round takes in every one that the
+    // casters' edges touch.
+    const Vec2 scale{float(size) / 2};
+    const glm::ivec2 inside{ShadowBorder}, outside{size - ShadowBorder};
+    Texels drawn;
+    if (!casters.IsEmpty()) {
+        drawn.low = glm::clamp(glm::ivec2{glm::floor((casters.min + 1.f) * scale)} - 1, inside, outside);
+        drawn.high = glm::clamp(glm::ivec2{glm::ceil((casters.max + 1.f) * scale)} + 1, inside, outside);
+    }
+    const Texels cleared = drawn.Around(_drawn);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(ShadowBorder, ShadowBorder, size - 2 * ShadowBorder, size - 2 * ShadowBorder);
+    const auto scissor = [](const Texels& texels) {
+        const glm::ivec2 size = glm::max(texels.high - texels.low, 0);
+        glScissor(texels.low.x, texels.low.y, size.x, size.y);
+    };
+    if (!cleared.IsEmpty()) {
+        scissor(cleared);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    scissor(drawn);
+    _drawn = drawn;
 }
 
 }  // namespace engine::gl

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr Area WholePicture{Vec2{-1}, Vec2{1}};
+constexpr Area WholePicture = Area::Whole();
 
 bool Covers(const Batch& batch, const Area& area) {
     return std::any_of(batch.areas.begin(), batch.areas.end(), [&](const Area& own) { return own.Overlaps(area); });

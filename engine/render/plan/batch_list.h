@@ -63,8 +63,15 @@ struct Area {
     Vec2 min{HUGE_VALF};
     Vec2 max{-HUGE_VALF};
 
+    static constexpr Area Whole() { return {Vec2{-1}, Vec2{1}}; }
+
     /// A point behind the viewer makes it cover everything.
     void Add(Vec4 clipPoint);
+    void Add(const Area& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+    bool IsEmpty() const { return !(min.x <= max.x && min.y <= max.y); }
     bool Overlaps(const Area& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }

@@ -148,11 +148,14 @@ private:
         uniforms.fades.w = 1 / (_camera.shadowDistance * ShadowFadeShare);
 
         const Frustum sunlit{fit.viewProjection};
+        _plan.shadows = {fit.viewProjection, BatchList::Space::World};
         for (const Item& item : meshes) {
             if (!item.mesh->castShadows || item.distance > _camera.shadowDistance) continue;
             if (Length(item.bounds.Size()) < fit.texelSize * SmallestCaster || !sunlit.Touches(item.bounds)) continue;
             const MeshDraw draw = MeshDraw::Of(*item.mesh);
-            if (!draw.SeeThrough()) draw.AddShadow(_plan.shadows);
+            if (draw.SeeThrough()) continue;
+            draw.AddShadow(_plan.shadows);
+            _plan.shadowArea.Add(_plan.shadows.AreaOf(item.bounds));
         }
     }
 

@@ -36,6 +36,8 @@ struct ViewPlan {
     CameraClear clear = CameraClear::Depth;
     Color background{0, 0, 0, 0};
     BatchList shadows;
+    /// Where what casts `shadows` lies as the sun sees it; nothing else of the map need be drawn on.
+    Area shadowArea;
     BatchList opaque;
     BatchList seeThrough;
     /// A picture of a model: how far the model reaches from the middle, as a share of the half width and height.

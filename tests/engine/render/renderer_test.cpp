@@ -34,10 +34,11 @@ protected:
         painter.Quads(paint, quad);
     }
 
-    /// A unit box three units over a lit floor, whose shadow falls on the upper right of the picture.
+    /// A unit box three units over a lit floor, whose shadow falls on the upper right of the picture. The floor casts
+    /// none, so that the box is all that the shadow map holds.
     Ref<MeshRenderer> BoxOverAFloor() {
         Spawn(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
-        Mesh(R"("model": {"box": [10, 0.1, 10]})");
+        Mesh(R"("model": {"box": [10, 0.1, 10]}, "castShadows": false)");
         return Mesh(R"("model": {"box": 1})", {0, 3, 2});
     }
 
