@@ -34,15 +34,6 @@ void SetStencil(Stencil stencil, int value) {
     glColorMask(colors, colors, colors, colors);
 }
 
-void SetClip(const BatchKey& key, const Target& target) {
-    Switch(GL_SCISSOR_TEST, key.clipped);
-    if (!key.clipped) return;
-    const Vec2 scale = Vec2{target.Width(), target.Height()} / Screen::Size();
-    const glm::ivec2 low{glm::round(glm::clamp(Vec2{key.clip[0], key.clip[1]}, Vec2{0}, Screen::Size()) * scale)};
-    const glm::ivec2 high{glm::round(glm::clamp(Vec2{key.clip[2], key.clip[3]}, Vec2{0}, Screen::Size()) * scale)};
-    glScissor(low.x, target.Height() - high.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
-}
-
 /// A view that neither tests nor writes depth or the stencil leaves them as they are, for the next view that does
 /// clears them. The overlay is such a view until something on it is masked; without a GPU each clear is a pass.
 bool UsesDepthOrStencil(const ViewPlan& plan) {
@@ -184,7 +175,9 @@ void ViewDrawer::DrawShadows(const ViewPlan& plan, int mapSize) {
     HandOver(0, true);
 }
 
-void ViewDrawer::Draw(const ViewPlan& plan, const Target& target) {
+void ViewDrawer::Draw(const ViewPlan& plan, const Target& target, int rowsCovered) {
+    _target = &target;
+    _rowsShown = target.Height() - std::clamp(rowsCovered, 0, target.Height());
     Upload(GL_UNIFORM_BUFFER, _uniforms, std::span{&plan.uniforms, 1});
     _pointLights = plan.uniforms.eye.w > 0;
     const Color back = plan.background;
@@ -196,13 +189,14 @@ void ViewDrawer::Draw(const ViewPlan& plan, const Target& target) {
     DrawList(plan.opaque, Pass::Opaque);
     if (plan.clear == CameraClear::Sky) {
         Use(shaders::ScreenVertex, shaders::SkyFragment);
+        Scissor(nullptr);
         CoverTarget();
     }
     // What is opaque is most of the work, and what is see-through only blends over it.
     HandOver(0, true);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    DrawList(plan.seeThrough, Pass::SeeThrough, &target);
+    DrawList(plan.seeThrough, Pass::SeeThrough);
 }
 
 void ViewDrawer::SendAhead(const std::vector<std::shared_ptr<const Texture>>& textures) {
@@ -213,7 +207,7 @@ void ViewDrawer::Bind(const Texture& texture) {
     if (_textures.Bind(texture)) ++_statistics.texturesSent;
 }
 
-void ViewDrawer::DrawList(const BatchList& list, Pass pass, const Target* target) {
+void ViewDrawer::DrawList(const BatchList& list, Pass pass) {
     std::vector<MeshInstance> instances;
     for (const Batch& batch : list.Batches()) {
         instances.insert(instances.end(), batch.instances.begin(), batch.instances.end());
@@ -227,7 +221,7 @@ void ViewDrawer::DrawList(const BatchList& list, Pass pass, const Target* target
         Switch(GL_DEPTH_TEST, !batch.key.onTop);
         SetStencil(batch.key.stencil, batch.key.stencilValue);
         const int before = _statistics.triangles + _statistics.shadowTriangles;
-        batch.model ? DrawMeshes(batch, pass, firstInstance) : DrawPaint(batch, *target);
+        batch.model ? DrawMeshes(batch, pass, firstInstance) : DrawPaint(batch);
         firstInstance += batch.instances.size();
         HandOver(_statistics.triangles + _statistics.shadowTriangles - before);
     }
@@ -257,12 +251,13 @@ void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInst
     // the sun: a lit face can then never shadow itself.
     Switch(GL_CULL_FACE, !key.doubleSided);
     glFrontFace(key.mirrored ? GL_CW : GL_CCW);
+    if (!shadow) Scissor(&key);
     buffers.Draw(_instances, firstInstance, batch.instances.size());
     (shadow ? _statistics.shadowTriangles : _statistics.triangles) +=
         buffers.TriangleCount() * int(batch.instances.size());
 }
 
-void ViewDrawer::DrawPaint(const Batch& batch, const Target& target) {
+void ViewDrawer::DrawPaint(const Batch& batch) {
     const BatchKey& key = batch.key;
     const std::string fill = !key.texture       ? ""
                              : key.glyphShadows ? "#define GLYPH_SHADOWS\n"
@@ -270,13 +265,32 @@ void ViewDrawer::DrawPaint(const Batch& batch, const Target& target) {
                                                 : "#define TEXTURED\n";
     Use(shaders::PaintVertex, shaders::PaintFragment, fill + (WritesMask(key.stencil) ? "#define MASK\n" : ""));
     glDisable(GL_CULL_FACE);
-    SetClip(key, target);
+    Scissor(&key);
 
     glBindVertexArray(_paintLayout);
     Upload(GL_ARRAY_BUFFER, _paintVertices, batch.vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _paintIndices, batch.indices);
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
     _statistics.triangles += int(batch.indices.size() / 3);
+}
+
+void ViewDrawer::Scissor(const BatchKey* key) const {
+    const Target& target = *_target;
+    const bool clipped = key && key->clipped;
+    Switch(GL_SCISSOR_TEST, clipped || _rowsShown < target.Height());
+    // Views are drawn upside down, so the rows shown are those from 0 up.
+    glm::ivec2 low{0}, high{target.Width(), _rowsShown};
+    if (clipped) {
+        const Vec2 scale = Vec2{target.Width(), target.Height()} / Screen::Size();
+        const glm::ivec2 left{
+            glm::round(glm::clamp(Vec2{key->clip[0], key->clip[1]}, Vec2{0}, Screen::Size()) * scale)};
+        const glm::ivec2 right{
+            glm::round(glm::clamp(Vec2{key->clip[2], key->clip[3]}, Vec2{0}, Screen::Size()) * scale)};
+        low = glm::max(low, glm::ivec2{left.x, target.Height() - right.y});
+        high = glm::min(high, glm::ivec2{right.x, target.Height() - left.y});
+    }
+    const glm::ivec2 size = glm::max(high - low, 0);
+    glScissor(low.x, low.y, size.x, size.y);
 }
 
 void ViewDrawer::CoverTarget() {

@@ -37,8 +37,9 @@ public:
     /// Reads only the plan's uniforms and shadows. Leaves the map as it is when nothing that it shows has changed
     /// since it was last drawn.
     void DrawShadows(const ViewPlan& plan, int mapSize);
-    /// Draws into whichever of `target`'s buffers is bound.
-    void Draw(const ViewPlan& plan, const Target& target);
+    /// Draws into whichever of `target`'s buffers is bound, but not on its bottom `rowsCovered`, which something
+    /// opaque is to cover.
+    void Draw(const ViewPlan& plan, const Target& target, int rowsCovered = 0);
 
     /// The software renderer builds the code for each pairing of a program with the state that it draws in when it
     /// first meets it: about 5 ms when the device has kept that code from an earlier start, and up to 130 ms when not.
@@ -74,9 +75,11 @@ private:
     void TakePicture(const ModelPicture& picture);
     /// Draws the picture just taken, with its outline, into the bound target. `modelReach` is that of its plan.
     void Outline(const ModelPicture& picture, Vec2 modelReach);
-    void DrawList(const BatchList& list, Pass pass, const Target* target = nullptr);
+    void DrawList(const BatchList& list, Pass pass);
     void DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInstance);
-    void DrawPaint(const Batch& batch, const Target& target);
+    void DrawPaint(const Batch& batch);
+    /// Keeps drawing to the rows shown of the target that `Draw` draws into, and to `key`'s clip.
+    void Scissor(const BatchKey* key) const;
     void CoverTarget();
     /// Counts what was just drawn, and hands what is held over once there is enough of it, or else when `now`.
     void HandOver(int triangles, bool now = false);
@@ -88,6 +91,8 @@ private:
     MeshBuffers _morphed;
     ShadowMap _shadowMap;
     ShadowSource _shadowSource;
+    const Target* _target = nullptr;
+    int _rowsShown = 0;
     Target _unoutlined;
     std::unique_ptr<Specks> _specks;
     std::size_t _specksDrawn = 0;

@@ -11,6 +11,29 @@ bool Covers(const Batch& batch, const Area& area) {
     return std::any_of(batch.areas.begin(), batch.areas.end(), [&](const Area& own) { return own.Overlaps(area); });
 }
 
+/// Whether the triangles fill their bounds with an opaque colour: two of them over the corners, split along a diagonal.
+bool FillsBoundsOpaquely(const Paint& paint, std::span<const PaintVertex> vertices,
+                         std::span<const std::uint32_t> indices, const Bounds& bounds) {
+    if (paint.texture || paint.blend != Blend::Alpha || paint.stencil != Stencil::Ignore || paint.clipped) return false;
+    // Corners are numbered by whether they lie right (1) and up (2).
+    std::vector<int> corners;
+    for (const PaintVertex& vertex : vertices) {
+        const bool right = vertex.position.x == bounds.max.x, up = vertex.position.y == bounds.max.y;
+        if (vertex.color.a < 1 || (!right && vertex.position.x != bounds.min.x) ||
+            (!up && vertex.position.y != bounds.min.y)) {
+            return false;
+        }
+        corners.push_back(int(right) | int(up) << 1);
+    }
+    // A triangle over three corners leaves out the fourth; two that leave out opposite ones fill the rectangle.
+    int leftOut = 0;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const int a = corners[indices[first]], b = corners[indices[first + 1]], c = corners[indices[first + 2]];
+        if (a != b && b != c && a != c) leftOut |= 1 << (6 - a - b - c);
+    }
+    return (leftOut & 0b1001) == 0b1001 || (leftOut & 0b0110) == 0b0110;
+}
+
 }  // namespace
 
 PackedColor Pack(Color color) {
@@ -69,6 +92,10 @@ void BatchList::Triangles(const Paint& paint, std::span<const PaintVertex> verti
     if (!area.Overlaps(WholePicture)) return;
 
     const bool inWorld = _space == Space::World;
+    if (!inWorld && area.min.x <= -1 && area.max.x >= 1 && area.min.y <= -1 &&
+        FillsBoundsOpaquely(paint, vertices, indices, bounds)) {
+        _opaqueBelow = std::max(_opaqueBelow, std::min(area.max.y + 1, 2.f) / 2);
+    }
     BatchKey key;
     key.texture = paint.texture;
     key.glyphs = paint.glyphs;

@@ -105,6 +105,9 @@ public:
                    std::span<const std::uint32_t> indices) override;
 
     const std::vector<Batch>& Batches() const { return _batches; }
+    /// On the overlay: the share of the picture's height, from the bottom up, that it covers from edge to edge with
+    /// something opaque. Nothing needs to be drawn under that.
+    float OpaqueBelow() const { return _opaqueBelow; }
 
 private:
     Batch& Open(const BatchKey& key);
@@ -113,6 +116,7 @@ private:
     Space _space = Space::World;
     std::vector<Batch> _batches;
     std::map<BatchKey, std::size_t> _indexByKey;
+    float _opaqueBelow = 0;
 };
 
 }  // namespace engine

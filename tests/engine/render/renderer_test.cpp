@@ -189,6 +189,26 @@ TEST_F(RendererTest, MirroredAndMorphedMeshesShowTheirOutside) {
     EXPECT_EQ(At(50, 50), Black);
 }
 
+TEST_F(RendererTest, TheWorldShowsAboveAnOpaqueBandOfTheOverlayAndThroughASeeThroughOne) {
+    Mesh(R"("model": {"box": [20, 1, 20], "color": "#FF0000"}, "material": {"unlit": true})");
+    float alpha = 1;
+    Overlay::Painting.Subscribe(this, [&](Painter& painter) {
+        const PaintVertex band[] = {{{0, 0, 0}, {}, Color{0, 0, 1, alpha}},
+                                    {{100, 0, 0}, {}, Color{0, 0, 1, alpha}},
+                                    {{100, 30, 0}, {}, Color{0, 0, 1, alpha}},
+                                    {{0, 30, 0}, {}, Color{0, 0, 1, alpha}}};
+        painter.Quads({}, band);
+    });
+    Shoot();
+    EXPECT_THAT((std::array{At(50, 10), At(50, 29), At(50, 30), At(50, 95)}),
+                testing::ElementsAre(Blue, Blue, Red, Red));
+
+    alpha = 0.5f;
+    Shoot();
+    EXPECT_NEAR(At(50, 10) >> 16, 128, 2);
+    EXPECT_NEAR(At(50, 10) & 0xFF, 128, 2);
+}
+
 TEST_F(RendererTest, MasksAndClipsCutTheOverlay) {
     Overlay::Painting.Subscribe(this, [](Painter& painter) {
         const auto masked = [](Stencil stencil, int value) {

@@ -1,5 +1,7 @@
 #include "engine/render/plan/view_plan.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sky.h"
 #include "tests/support/fixture.h"
@@ -156,6 +158,39 @@ TEST(BatchList, MergesPaintOnlyPastWhatItDoesNotOverlap) {
     EXPECT_EQ(list.Batches().size(), 2u);
     paint(panel, 0.25f);
     EXPECT_EQ(list.Batches().size(), 3u);
+}
+
+TEST(BatchList, KnowsHowHighTheOverlayIsOpaqueAcrossTheBottom) {
+    const Texture texture{1, 1};
+    struct Case {
+        const char* what;
+        Vec2 low, high;
+        float alpha;
+        const Texture* texture;
+        std::vector<std::uint32_t> indices;
+        float opaqueBelow;
+    };
+    const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
+    const Case cases[] = {
+        {"a plain band", {0, 0}, {100, 30}, 1, nullptr, quad, 0.3f},
+        {"beyond the screen", {-5, -5}, {105, 30}, 1, nullptr, quad, 0.3f},
+        {"see-through", {0, 0}, {100, 30}, 0.99f, nullptr, quad, 0},
+        {"textured", {0, 0}, {100, 30}, 1, &texture, quad, 0},
+        {"short of an edge", {1, 0}, {100, 30}, 1, nullptr, quad, 0},
+        {"above the bottom", {0, 1}, {100, 30}, 1, nullptr, quad, 0},
+        {"half of it", {0, 0}, {100, 30}, 1, nullptr, {0, 1, 2, 0, 1, 2}, 0},
+        {"two halves that leave a corner", {0, 0}, {100, 30}, 1, nullptr, {0, 1, 2, 1, 2, 3}, 0},
+    };
+    for (const Case& test : cases) {
+        BatchList list{glm::orthoLH_NO(0.f, 100.f, 0.f, 100.f, -1.f, 1.f), BatchList::Space::Overlay};
+        const Color color{1, 1, 1, test.alpha};
+        const PaintVertex corners[] = {{{test.low, 0}, {}, color},
+                                       {{test.high.x, test.low.y, 0}, {}, color},
+                                       {{test.high, 0}, {}, color},
+                                       {{test.low.x, test.high.y, 0}, {}, color}};
+        list.Triangles({.texture = test.texture}, corners, test.indices);
+        EXPECT_NEAR(list.OpaqueBelow(), test.opaqueBelow, 1e-5f) << test.what;
+    }
 }
 
 }  // namespace
