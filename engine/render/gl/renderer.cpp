@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -79,25 +80,24 @@ struct Renderer::State {
         frame.Resize(size.x, size.y, tier.smoothEdges);
         frameCleared = false;
 
-        // The overlay is planned first: where it is opaque, the cameras need not draw.
-        const ViewPlan overlay = PlanOverlay();
-        const int rowsCovered = int(overlay.seeThrough.OpaqueBelow() * float(size.y));
-
         // Textures are filmed first, because the screen may show them.
         std::vector<Ref<Camera>> cameras = Stage::Current().cameras.Members();
         std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
             return std::pair{!a->targetTexture, a->depth} < std::pair{!b->targetTexture, b->depth};
         });
-        for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, tier, rowsCovered);
+        std::optional<ViewPlan> overlay;
+        for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, tier, overlay);
 
-        drawer.TakePictures(overlay);
+        if (!overlay) overlay = PlanOverlay();
+        drawer.TakePictures(*overlay);
         BeginFrameTarget(false);
         frame.Resolve();
-        drawer.Draw(overlay, frame);
+        drawer.Draw(*overlay, frame);
     }
 
-    /// `rowsCovered`: at the bottom of the frame, by the overlay.
-    void DrawCamera(const Camera& camera, const Tier& tier, int rowsCovered) {
+    /// The overlay is planned before the first camera that draws into the frame, so that it need not draw where the
+    /// overlay will be opaque; but after that camera's shadows, which are drawn meanwhile.
+    void DrawCamera(const Camera& camera, const Tier& tier, std::optional<ViewPlan>& overlay) {
         // The shadows go first: the device draws the map while the rest of the view is planned, rather than keep
         // the view waiting for it (without a GPU about 1 ms a frame).
         CameraPlanner planner{camera, tier.shadowMapSize};
@@ -113,7 +113,12 @@ struct Renderer::State {
         } else {
             BeginFrameTarget(device.skipsCoveredClear && camera.clear != CameraClear::Depth);
         }
-        drawer.Draw(plan, target, texture ? 0 : rowsCovered);
+        int rowsCovered = 0;
+        if (!texture) {
+            if (!overlay) overlay = PlanOverlay();
+            rowsCovered = int(overlay->seeThrough.OpaqueBelow() * float(target.Height()));
+        }
+        drawer.Draw(plan, target, rowsCovered);
         if (texture) target.Resolve();
     }
 

@@ -67,12 +67,12 @@ void ShadowMap::Begin(int size, const Area& casters) {
 
     // An empty border keeps everything beyond the map lit. A texel more all round takes in every one that the
     // casters' edges touch.
-    const Vec2 scale{float(size) / 2};
-    const glm::ivec2 inside{ShadowBorder}, outside{size - ShadowBorder};
+    const float scale = float(size) / 2;
+    const Vec2 inside{ShadowBorder}, outside{float(size - ShadowBorder)};
     Texels drawn;
     if (!casters.IsEmpty()) {
-        drawn.low = glm::clamp(glm::ivec2{glm::floor((casters.min + 1.f) * scale)} - 1, inside, outside);
-        drawn.high = glm::clamp(glm::ivec2{glm::ceil((casters.max + 1.f) * scale)} + 1, inside, outside);
+        drawn.low = glm::ivec2{glm::clamp(glm::floor((casters.min + 1.f) * scale) - 1.f, inside, outside)};
+        drawn.high = glm::ivec2{glm::clamp(glm::ceil((casters.max + 1.f) * scale) + 1.f, inside, outside)};
     }
     const Texels cleared = drawn.Around(_drawn);
     glEnable(GL_SCISSOR_TEST);

@@ -282,12 +282,13 @@ void ViewDrawer::Scissor(const BatchKey* key) const {
     glm::ivec2 low{0}, high{target.Width(), _rowsShown};
     if (clipped) {
         const Vec2 scale = Vec2{target.Width(), target.Height()} / Screen::Size();
-        const glm::ivec2 left{
+        // The clip's corners are in screen pixels from the bottom left.
+        const glm::ivec2 clipLow{
             glm::round(glm::clamp(Vec2{key->clip[0], key->clip[1]}, Vec2{0}, Screen::Size()) * scale)};
-        const glm::ivec2 right{
+        const glm::ivec2 clipHigh{
             glm::round(glm::clamp(Vec2{key->clip[2], key->clip[3]}, Vec2{0}, Screen::Size()) * scale)};
-        low = glm::max(low, glm::ivec2{left.x, target.Height() - right.y});
-        high = glm::min(high, glm::ivec2{right.x, target.Height() - left.y});
+        low = glm::max(low, glm::ivec2{clipLow.x, target.Height() - clipHigh.y});
+        high = glm::min(high, glm::ivec2{clipHigh.x, target.Height() - clipLow.y});
     }
     const glm::ivec2 size = glm::max(high - low, 0);
     glScissor(low.x, low.y, size.x, size.y);

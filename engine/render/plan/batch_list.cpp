@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr Area WholePicture = Area::Whole();
+/// Of the picture's width: a rectangle that falls short of an edge by less than half a pixel still covers it.
+constexpr float EdgeTolerance = 1e-4f;
 
 bool Covers(const Batch& batch, const Area& area) {
     return std::any_of(batch.areas.begin(), batch.areas.end(), [&](const Area& own) { return own.Overlaps(area); });
@@ -43,7 +44,7 @@ PackedColor Pack(Color color) {
 
 void Area::Add(Vec4 clipPoint) {
     if (clipPoint.w <= 0) {
-        *this = WholePicture;
+        *this = Area::Whole();
         return;
     }
     const Vec2 point = Vec2{clipPoint} / clipPoint.w;
@@ -89,10 +90,11 @@ void BatchList::Triangles(const Paint& paint, std::span<const PaintVertex> verti
     Bounds bounds;
     for (const PaintVertex& vertex : vertices) bounds.Add(vertex.position);
     const Area area = AreaOf(bounds);
-    if (!area.Overlaps(WholePicture)) return;
+    if (!area.Overlaps(Area::Whole())) return;
 
     const bool inWorld = _space == Space::World;
-    if (!inWorld && area.min.x <= -1 && area.max.x >= 1 && area.min.y <= -1 &&
+    const float edge = 1 - EdgeTolerance;
+    if (!inWorld && area.min.x <= -edge && area.max.x >= edge && area.min.y <= -edge &&
         FillsBoundsOpaquely(paint, vertices, indices, bounds)) {
         _opaqueBelow = std::max(_opaqueBelow, std::min(area.max.y + 1, 2.f) / 2);
     }
