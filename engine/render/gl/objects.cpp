@@ -53,6 +53,12 @@ void Attribute(GLuint location, int components, GLenum type, std::size_t stride,
                           reinterpret_cast<const void*>(offset));
 }
 
+void ScissorTo(const PixelBox& box) {
+    const glm::ivec2 size = glm::max(box.high - box.low, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.low.x, box.low.y, size.x, size.y);
+}
+
 void Sampling(bool mipmaps, bool repeat) {
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     // One level at a time: blending two doubles the cost on a software renderer.

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/math.h"
+
 #include <string>
 #include <utility>
 
@@ -57,6 +59,23 @@ void Upload(GLenum target, const Buffer& buffer, const List& list, GLenum usage 
 
 /// Feeds an attribute from the bound array buffer. Bytes arrive as 0..1.
 void Attribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset);
+
+/// A rectangle of pixels, from `low` up to `high`, which it leaves out.
+struct PixelBox {
+    glm::ivec2 low{0};
+    glm::ivec2 high{0};
+
+    bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
+    /// The smallest that holds both.
+    PixelBox Around(const PixelBox& other) const {
+        if (IsEmpty()) return other;
+        return other.IsEmpty() ? *this : PixelBox{glm::min(low, other.low), glm::max(high, other.high)};
+    }
+    PixelBox Within(const PixelBox& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
+};
+
+/// Turns the scissor test on and keeps drawing inside `box`.
+void ScissorTo(const PixelBox& box);
 
 /// Sets how the bound texture is sampled.
 void Sampling(bool mipmaps, bool repeat);

@@ -69,22 +69,17 @@ void ShadowMap::Begin(int size, const Area& casters) {
     // casters' edges touch.
     const float scale = float(size) / 2;
     const Vec2 inside{ShadowBorder}, outside{float(size - ShadowBorder)};
-    Texels drawn;
+    PixelBox drawn;
     if (!casters.IsEmpty()) {
         drawn.low = glm::ivec2{glm::clamp(glm::floor((casters.min + 1.f) * scale) - 1.f, inside, outside)};
         drawn.high = glm::ivec2{glm::clamp(glm::ceil((casters.max + 1.f) * scale) + 1.f, inside, outside)};
     }
-    const Texels cleared = drawn.Around(_drawn);
-    glEnable(GL_SCISSOR_TEST);
-    const auto scissor = [](const Texels& texels) {
-        const glm::ivec2 size = glm::max(texels.high - texels.low, 0);
-        glScissor(texels.low.x, texels.low.y, size.x, size.y);
-    };
+    const PixelBox cleared = drawn.Around(_drawn);
     if (!cleared.IsEmpty()) {
-        scissor(cleared);
+        ScissorTo(cleared);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    scissor(drawn);
+    ScissorTo(drawn);
     _drawn = drawn;
 }
 

@@ -42,25 +42,12 @@ public:
     void Begin(int size, const Area& casters = Area::Whole());
 
 private:
-    /// A rectangle of texels.
-    struct Texels {
-        glm::ivec2 low{0};
-        glm::ivec2 high{0};
-
-        bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
-        /// The smallest that holds both.
-        Texels Around(const Texels& other) const {
-            if (IsEmpty()) return other;
-            return other.IsEmpty() ? *this : Texels{glm::min(low, other.low), glm::max(high, other.high)};
-        }
-    };
-
     Image _depth;
     Framebuffer _framebuffer;
     int _size = 0;
     /// What the last shadows were drawn on, which is all that is not clear: without a GPU clearing the whole map
     /// took a run frame 3 ms of processor time, and what casts shadows seldom covers half of it.
-    Texels _drawn;
+    PixelBox _drawn;
 };
 
 }  // namespace engine::gl

@@ -134,8 +134,7 @@ void ViewDrawer::Outline(const ModelPicture& picture, Vec2 modelReach) {
     const Vec2 reach = modelReach * size / 2.f + width + 2.f;
     const glm::ivec2 low{glm::max(glm::floor(size / 2.f - reach), Vec2{0})};
     const glm::ivec2 high{glm::min(glm::ceil(size / 2.f + reach), size)};
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+    ScissorTo({low, high});
 
     const Program& program =
         Use(shaders::ScreenVertex, shaders::OutlineFragment, "#define MAX_TAPS " + std::to_string(OutlineTaps) + "\n");
@@ -277,21 +276,22 @@ void ViewDrawer::DrawPaint(const Batch& batch) {
 void ViewDrawer::Scissor(const BatchKey* key) const {
     const Target& target = *_target;
     const bool clipped = key && key->clipped;
-    Switch(GL_SCISSOR_TEST, clipped || _rowsShown < target.Height());
-    // Views are drawn upside down, so the rows shown are those from 0 up.
-    glm::ivec2 low{0}, high{target.Width(), _rowsShown};
-    if (clipped) {
-        const Vec2 scale = Vec2{target.Width(), target.Height()} / Screen::Size();
-        // The clip's corners are in screen pixels from the bottom left.
-        const glm::ivec2 clipLow{
-            glm::round(glm::clamp(Vec2{key->clip[0], key->clip[1]}, Vec2{0}, Screen::Size()) * scale)};
-        const glm::ivec2 clipHigh{
-            glm::round(glm::clamp(Vec2{key->clip[2], key->clip[3]}, Vec2{0}, Screen::Size()) * scale)};
-        low = glm::max(low, glm::ivec2{clipLow.x, target.Height() - clipHigh.y});
-        high = glm::min(high, glm::ivec2{clipHigh.x, target.Height() - clipLow.y});
+    if (!clipped && _rowsShown == target.Height()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
     }
-    const glm::ivec2 size = glm::max(high - low, 0);
-    glScissor(low.x, low.y, size.x, size.y);
+    // Views are drawn upside down, so the rows shown are those from 0 up.
+    PixelBox shown{{0, 0}, {target.Width(), _rowsShown}};
+    if (clipped) {
+        // The clip's corners are in screen pixels from the bottom left.
+        const Vec2 scale = Vec2{target.Width(), target.Height()} / Screen::Size();
+        const auto pixel = [&](float x, float y) {
+            return glm::ivec2{glm::round(glm::clamp(Vec2{x, y}, Vec2{0}, Screen::Size()) * scale)};
+        };
+        const glm::ivec2 low = pixel(key->clip[0], key->clip[1]), high = pixel(key->clip[2], key->clip[3]);
+        shown = shown.Within({{low.x, target.Height() - high.y}, {high.x, target.Height() - low.y}});
+    }
+    ScissorTo(shown);
 }
 
 void ViewDrawer::CoverTarget() {
