@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +34,10 @@ struct MeshData {
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
 };
+
+/// The corners of the bounds' one face that the triangles fill exactly, all turned outwards the same way, in order
+/// round it so that cross(b - a, c - a) points outwards too; none unless the bounds are flat. Such a mesh (a floor,
+/// the sea) hides all that lies behind that face.
+std::optional<std::array<Vec3, 4>> FilledFace(const MeshData& mesh);
 
 }  // namespace engine

@@ -186,9 +186,12 @@ void ViewDrawer::Draw(const ViewPlan& plan, const Target& target, int rowsCovere
     if (clear != 0) glClear(clear);
 
     DrawList(plan.opaque, Pass::Opaque);
-    if (plan.clear == CameraClear::Sky) {
+    // The sky fails the depth test wherever something opaque was drawn, so it is left out of the rows that the
+    // opaque meshes cover from edge to edge.
+    const int skyRows = CeilToInt(plan.skyReach * float(target.Height())) + 1;
+    if (plan.clear == CameraClear::Sky && std::min(skyRows, _rowsShown) > 0) {
         Use(shaders::ScreenVertex, shaders::SkyFragment);
-        Scissor(nullptr);
+        Scissor(nullptr, skyRows);
         CoverTarget();
     }
     // What is opaque is most of the work, and what is see-through only blends over it.
@@ -273,15 +276,16 @@ void ViewDrawer::DrawPaint(const Batch& batch) {
     _statistics.triangles += int(batch.indices.size() / 3);
 }
 
-void ViewDrawer::Scissor(const BatchKey* key) const {
+void ViewDrawer::Scissor(const BatchKey* key, int rows) const {
     const Target& target = *_target;
     const bool clipped = key && key->clipped;
-    if (!clipped && _rowsShown == target.Height()) {
+    rows = std::min(rows, _rowsShown);
+    if (!clipped && rows >= target.Height()) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     // Views are drawn upside down, so the rows shown are those from 0 up.
-    PixelBox shown{{0, 0}, {target.Width(), _rowsShown}};
+    PixelBox shown{{0, 0}, {target.Width(), rows}};
     if (clipped) {
         // The clip's corners are in screen pixels from the bottom left.
         const Vec2 scale = Vec2{target.Width(), target.Height()} / Screen::Size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -78,8 +79,9 @@ private:
     void DrawList(const BatchList& list, Pass pass);
     void DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInstance);
     void DrawPaint(const Batch& batch);
-    /// Keeps drawing to the rows shown of the target that `Draw` draws into, and to `key`'s clip.
-    void Scissor(const BatchKey* key) const;
+    /// Keeps drawing to the rows shown of the target that `Draw` draws into, at most `rows` from the top, and to
+    /// `key`'s clip.
+    void Scissor(const BatchKey* key, int rows = std::numeric_limits<int>::max()) const;
     void CoverTarget();
     /// Counts what was just drawn, and hands what is held over once there is enough of it, or else when `now`.
     void HandOver(int triangles, bool now = false);

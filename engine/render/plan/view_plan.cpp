@@ -1,6 +1,11 @@
 #include "engine/render/plan/view_plan.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -26,6 +31,10 @@ constexpr float SmallestVisible = 0.002f;   ///< Size over distance: under two p
 constexpr float PictureMargin = 0.02f;
 constexpr float PictureDistance = 4;  ///< In sizes of the model.
 constexpr Vec3 PictureSunRotation{38, 28, 0};
+/// How far past both sides of the picture a face must reach to count as covering a row: about three pixels.
+constexpr float CoverMargin = 0.01f;
+/// A face covers only what lies nearer than this, in clip space's depth, so that the sky (drawn at 1) fails there.
+constexpr float FarthestCover = 1 - 1e-4f;
 
 void SetProjection(ViewUniforms& uniforms, const Mat4& viewProjection) {
     uniforms.viewProjection = Compose({}, {}, {1, -1, 1}) * viewProjection;
@@ -39,6 +48,53 @@ void SetDaylight(ViewUniforms& uniforms, const Sky& sky, Quat sunRotation) {
     uniforms.ambientGround = AsVector(sky.ambientGround);
     uniforms.zenith = AsVector(sky.zenith);
     uniforms.horizon = AsVector(sky.horizon);
+}
+
+/// What is left of a polygon in clip space where `distance` is not below zero; it is linear, as a plane's is.
+template <class Distance>
+std::vector<Vec4> Cut(const std::vector<Vec4>& polygon, Distance distance) {
+    std::vector<Vec4> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec4& a = polygon[i];
+        const Vec4& b = polygon[(i + 1) % polygon.size()];
+        const float from = distance(a), to = distance(b);
+        if (from >= 0) kept.push_back(a);
+        if ((from < 0) != (to < 0)) kept.push_back(a + (b - a) * (from / (from - to)));
+    }
+    return kept;
+}
+
+/// The heights (-1 at the bottom of the picture, 1 at the top) at which a convex polygon meets the upright line `x`.
+std::optional<std::pair<float, float>> Crossing(const std::vector<Vec2>& polygon, float x) {
+    float low = HUGE_VALF, high = -HUGE_VALF;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if (a.x == b.x || (a.x - x) * (b.x - x) > 0) continue;
+        const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    if (low > high) return std::nullopt;
+    return std::pair{low, high};
+}
+
+/// The heights between which a face covers every pixel of each row from edge to edge, drawn by `viewProjection`.
+std::optional<std::pair<float, float>> RowsCovered(const Mat4& viewProjection, const std::array<Vec3, 4>& corners) {
+    std::vector<Vec4> clipped;
+    for (const Vec3& corner : corners) clipped.push_back(viewProjection * Vec4{corner, 1});
+    clipped = Cut(clipped, [](const Vec4& point) { return point.z + point.w; });
+    clipped = Cut(clipped, [](const Vec4& point) { return FarthestCover * point.w - point.z; });
+    std::vector<Vec2> polygon;
+    for (const Vec4& point : clipped) {
+        if (point.w <= 0) return std::nullopt;
+        polygon.push_back(Vec2{point} / point.w);
+    }
+    // Convex, it covers a whole row if it holds both of its ends.
+    const auto left = Crossing(polygon, -1 - CoverMargin), right = Crossing(polygon, 1 + CoverMargin);
+    if (!left || !right) return std::nullopt;
+    const float low = std::max(left->first, right->first), high = std::min(left->second, right->second);
+    if (low >= high) return std::nullopt;
+    return std::pair{low, high};
 }
 
 }  // namespace
@@ -193,6 +249,7 @@ private:
         const auto reach = [](const Item* item) { return item->distance + Length(item->bounds.Extents()); };
         std::stable_sort(opaque.begin(), opaque.end(), [&](auto* a, auto* b) { return reach(a) < reach(b); });
         for (const Item* item : opaque) Draw(*item).AddOpaque(_plan.opaque, _sky);
+        if (_plan.clear == CameraClear::Sky) _plan.skyReach = SkyReach(opaque);
 
         std::stable_sort(seeThrough.begin(), seeThrough.end(), [](const Item* a, const Item* b) {
             return std::pair{a->drawable->sortingOrder, -a->depth} < std::pair{b->drawable->sortingOrder, -b->depth};
@@ -204,6 +261,32 @@ private:
                 Guard(item->drawable->GetHandle(), [&] { item->drawable->Draw(_plan.seeThrough, _eye); });
             }
         }
+    }
+
+    /// Down to where the sky can show, as a share of the picture's height from the top: below it, faces that fill
+    /// their bounds (the sea, a floor) cover every row from edge to edge.
+    float SkyReach(const std::vector<const Item*>& opaque) const {
+        std::vector<std::pair<float, float>> bands;
+        for (const Item* item : opaque) {
+            const MeshDraw draw = MeshDraw::Of(*item->mesh);
+            if (draw.blendShapeWeights || !draw.model) continue;
+            const std::optional<std::array<Vec3, 4>> face = FilledFace(draw.model->Mesh());
+            if (!face) continue;
+            std::array<Vec3, 4> corners;
+            for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = Vec3{draw.matrix * Vec4{(*face)[i], 1}};
+            // A mirrored face turns its corners the other way round; one turned from the eye is culled.
+            const float mirrored = glm::determinant(glm::mat3{draw.matrix}) < 0 ? -1.f : 1.f;
+            const Vec3 outwards = glm::cross(corners[1] - corners[0], corners[2] - corners[0]) * mirrored;
+            const Vec3 toEye = _camera.orthographic ? -_eye.forward : _eye.position - corners[0];
+            if (!draw.material.doubleSided && glm::dot(outwards, toEye) <= 0) continue;
+            if (const auto band = RowsCovered(_viewProjection, corners)) bands.push_back(*band);
+        }
+        std::ranges::sort(bands);
+        float covered = -1;  // Up from the bottom.
+        for (const auto& [low, high] : bands) {
+            if (low <= covered) covered = std::max(covered, high);
+        }
+        return Clamp01((1 - covered) / 2);
     }
 
     const Camera& _camera;

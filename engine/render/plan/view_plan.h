@@ -39,6 +39,9 @@ struct ViewPlan {
     /// Where what casts `shadows` lies as the sun sees it; nothing else of the map need be drawn on.
     Area shadowArea;
     BatchList opaque;
+    /// How far down from the top the sky can show, as a share of the picture's height; below it `opaque` covers
+    /// every pixel.
+    float skyReach = 1;
     BatchList seeThrough;
     /// A picture of a model: how far the model reaches from the middle, as a share of the half width and height.
     Vec2 modelReach{1};

@@ -189,6 +189,28 @@ TEST_F(RendererTest, MirroredAndMorphedMeshesShowTheirOutside) {
     EXPECT_EQ(At(50, 50), Black);
 }
 
+TEST_F(RendererTest, TheSkyShowsWhereverAFloorEndsOrIsTurnedAway) {
+    camera->orthographic = false;
+    camera->clear = CameraClear::Sky;
+    camera->Object().SetEulerAngles({});
+    const auto floor = Mesh(
+        R"("model": {"plane": [400, 100], "color": "#FF0000"}, "material": {"unlit": true, "fog": false})", {0, 0, 50});
+    const auto sky = [&](int y) { return (At(50, y) & 0xFF) >= 250; };
+    Shoot();
+    EXPECT_EQ(At(50, 30), Red);
+    EXPECT_TRUE(sky(45));
+
+    // Each time, what the floor covered a frame before is sky now.
+    floor->Object().SetPosition({0, 0, 12.5f});
+    floor->Object().SetLocalScale({1, 1, 0.25f});
+    Shoot();
+    EXPECT_EQ(At(50, 5), Red);
+    EXPECT_TRUE(sky(30));
+    floor->Object().SetEulerAngles({0, 0, 180});
+    Shoot();
+    EXPECT_TRUE(sky(5));
+}
+
 TEST_F(RendererTest, TheWorldShowsAboveAnOpaqueBandOfTheOverlayAndThroughASeeThroughOne) {
     Mesh(R"("model": {"box": [20, 1, 20], "color": "#FF0000"}, "material": {"unlit": true})");
     float alpha = 1;

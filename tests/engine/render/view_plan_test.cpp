@@ -130,6 +130,32 @@ TEST_F(ViewPlanTest, ChangingOneRenderersMaterialLeavesTheOthersAlone) {
     EXPECT_FALSE(changed->CurrentMaterial().unlit);
 }
 
+TEST_F(ViewPlanTest, TheSkyShowsOnlyAboveAFloorThatCoversEveryRowBelowFromEdgeToEdge) {
+    // Seen from one unit up, a floor that ends z units ahead covers all below the row where it ends: under the middle
+    // by (1 / z) / tan(30 degrees), as a share of half the height. The far plane ends any floor at about 193.5.
+    const auto below = [](float z) { return 0.5f + 0.5f / (z * std::tan(glm::radians(30.f))); };
+    const std::pair<const char*, float> cases[] = {
+        {R"("position": [0, 0, 50], "components": {"MeshRenderer": {"model": {"plane": [400, 100]}}})", below(100)},
+        {R"("position": [0, 0, 50], "scale": [-1, 1, 1], "components": {"MeshRenderer": {"model": {"plane": [400, 100]}}})",
+         below(100)},
+        {R"("position": [0, 0, 550], "components": {"MeshRenderer": {"model": {"plane": [400, 1100]}}})",
+         below(193.5f)},
+        {R"("position": [0, 0, 50], "rotation": [0, 0, 180], "components": {"MeshRenderer": {
+            "model": {"plane": [400, 100]}, "material": {"doubleSided": true}}})",
+         below(100)},
+        {R"("position": [0, 0, 50], "rotation": [0, 0, 180], "components": {"MeshRenderer": {"model": {"plane": [400, 100]}}})",
+         1},
+        {R"("position": [0, 0, 50], "components": {"MeshRenderer": {"model": {"plane": [0.5, 100]}}})", 1},
+        {R"("position": [0, -0.05, 50], "components": {"MeshRenderer": {"model": {"box": [400, 0.1, 100]}}})", 1},
+    };
+    for (const auto& [floor, reach] : cases) {
+        const auto spawned = Spawn(std::string("{") + floor + "}");
+        EXPECT_NEAR(Plan().skyReach, reach, 0.0005f) << floor;
+        spawned->Destroy();
+        Step();
+    }
+}
+
 TEST_F(ViewPlanTest, EverySkyNamesTheSameColours) {
     const auto names = [](const std::string& address) {
         std::vector<std::string> found;

@@ -1,0 +1,46 @@
+#include "engine/assets/models/mesh_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+std::optional<std::array<Vec3, 4>> FilledFace(const MeshData& mesh) {
+    const Vec3 size = mesh.bounds.Size();
+    const float largest = std::max({size.x, size.y, size.z});
+    if (mesh.indices.empty() || largest <= 0) return std::nullopt;
+    const auto flats = std::count_if(&size.x, &size.x + 3, [&](float side) { return side <= largest * 1e-6f; });
+    if (flats != 1) return std::nullopt;
+    const int flat =
+        int(std::find_if(&size.x, &size.x + 3, [&](float side) { return side <= largest * 1e-6f; }) - &size.x);
+
+    // Twice the area of each triangle, along the flat axis: all of one sign, and together the face's.
+    double covered = 0;
+    float facing = 0;
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        const Vec3 a = mesh.positions[mesh.indices[first]];
+        const float along =
+            glm::cross(mesh.positions[mesh.indices[first + 1]] - a, mesh.positions[mesh.indices[first + 2]] - a)[flat];
+        if (along == 0) continue;
+        if (facing == 0) facing = along;
+        if ((along > 0) != (facing > 0)) return std::nullopt;
+        covered += std::abs(double(along));
+    }
+    const int u = (flat + 1) % 3, v = (flat + 2) % 3;
+    const double face = 2.0 * double(size[u]) * double(size[v]);
+    if (face <= 0 || std::abs(covered - face) > face * 1e-4) return std::nullopt;
+
+    // Along u, then v, turns towards the flat axis itself.
+    std::array<Vec3, 4> corners;
+    const Vec3 low = mesh.bounds.min, high = mesh.bounds.max;
+    for (int i = 0; i < 4; ++i) {
+        Vec3& corner = corners[std::size_t(i)];
+        corner = low;
+        corner[u] = i == 1 || i == 2 ? high[u] : low[u];
+        corner[v] = i >= 2 ? high[v] : low[v];
+    }
+    if (facing < 0) std::reverse(corners.begin(), corners.end());
+    return corners;
+}
+
+}  // namespace engine
