@@ -61,7 +61,8 @@ void Image::PaintIn(const Rect& rect, const Brush& brush) const {
         const float roundness = std::min({2 * radius.x, rect.Width(), rect.Height()});
         const bool isBar = fillMethod != FillMethod::Radial && fillAmount < 1;
         const Rect shape = isBar ? FilledPart(rect, std::max(rect.Size()[axis] * fillAmount, roundness)) : rect;
-        Build(mesh, shape, color, brush.Pixel());
+        // In the world the fog thins every part.
+        Build(mesh, shape, color, brush.Pixel(), brush.alpha < 1 || !brush.onScreen);
     } else {
         const bool sliced = sprite->border != Vec4{0};
         if (keepAspect && !sliced) shown = FitInside(rect, sprite->NativeSize());

@@ -1,5 +1,8 @@
 #include "engine/ui/graphics/shape_style.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/graphics/brush.h"
 
 namespace engine {
@@ -85,24 +88,40 @@ private:
     }
 
     void AddVertex(Vec2 point, Shade shade, float alpha) {
+        point.y = std::min(point.y, ceiling);
         Color color = Lerp(shade.bottom, shade.top, (point.y - _rect.min.y) / _rect.Height());
         color.a *= alpha;
         _mesh.vertices.push_back({{point, 0}, {}, color});
     }
 
+public:
+    /// Vertices higher up are moved down to it. With all corners alike that cuts the filled shape off exactly there,
+    /// as every triangle that reaches across it has upright sides.
+    float ceiling = HUGE_VALF;
+
+private:
     FlatMesh& _mesh;
     Rect _rect;
     Vec4 _radius;
     int _steps = WorldCornerSteps;
 };
 
-void AddSolid(FlatMesh& mesh, const Rect& rect, Vec4 radius, Shade shade, float pixel, float softness = 0) {
+/// `hiddenAbove`: from there up, the solid part lies under something opaque, and is left out. The smoothed rim is
+/// kept all round, for it shows through that thing's own.
+void AddSolid(FlatMesh& mesh, const Rect& rect, Vec4 radius, Shade shade, float pixel, float softness = 0,
+              float hiddenAbove = HUGE_VALF) {
     if (rect.IsEmpty()) return;
     Contours contours{mesh, rect, radius, pixel};
     // Square shapes keep hard edges, so that they meet each other and the screen's edge without a seam.
     const float fringe = radius == Vec4{0} ? 0 : pixel / 2;
-    const std::uint32_t solid = contours.AddFilled(fringe + softness, shade);
-    if (fringe + softness > 0) contours.FillBetween(solid, contours.Add(-fringe, shade, 0));
+    const float inset = fringe + softness;
+    // Cut only where the top corners lie wholly above the cut, and all corners are alike.
+    const bool alike = radius == Vec4{radius.x};
+    const bool cut = alike && hiddenAbove <= rect.max.y - std::max(radius.x, inset) - pixel;
+    contours.ceiling = cut ? hiddenAbove : HUGE_VALF;
+    const std::uint32_t solid = contours.AddFilled(inset, shade);
+    contours.ceiling = HUGE_VALF;
+    if (inset > 0) contours.FillBetween(cut ? contours.Add(inset, shade) : solid, contours.Add(-fringe, shade, 0));
 }
 
 void AddRim(FlatMesh& mesh, const Rect& rect, Vec4 radius, float width, Color color, float pixel) {
@@ -117,19 +136,31 @@ void AddRim(FlatMesh& mesh, const Rect& rect, Vec4 radius, float width, Color co
 
 }  // namespace
 
-void ShapeStyle::Build(FlatMesh& mesh, const Rect& rect, Color color, float pixel) const {
+void ShapeStyle::Build(FlatMesh& mesh, const Rect& rect, Color color, float pixel, bool seeThrough) const {
     const Vec4 corners = glm::min(radius, Vec4{std::min(rect.Width(), rect.Height()) / 2});
     if (hollow) return AddRim(mesh, rect, corners, outline, color, pixel);
+    // An opaque shape hides what it lays under itself above its bottom corners: the shadow's and the lip's
+    // pixels there are not painted. The outline and the body together cover all inside the smoothed rim when the
+    // outline is opaque and at least two pixels wide.
+    const bool opaque = color.a >= 1 && !seeThrough && softness == 0;
+    const bool covered = opaque && (outline == 0 || (outline >= 2 * pixel && outlineColor.a >= 1));
+    const auto above = [&](const Rect& cover, Vec4 coverCorners) {
+        return cover.min.y + std::max(coverCorners.z, coverCorners.w) + pixel;
+    };
     if (shadow > 0) {
         const Color dark = ShadowColor.WithAlpha(ShadowColor.a * color.a);
-        AddSolid(mesh, rect.Moved({0, -shadow}), corners, {dark, dark}, pixel);
+        AddSolid(mesh, rect.Moved({0, -shadow}), corners, {dark, dark}, pixel, 0,
+                 covered ? above(rect, corners) : HUGE_VALF);
     }
 
     // The body reaches half-way under the outline, so no gap shows between them.
     const Rect body = rect.Inset(outline / 2);
     const Vec4 bodyCorners = corners - glm::min(corners, Vec4{outline / 2});
     const Rect face = body.Inset(Vec4{0, 0, 0, lip > 0 ? lip + outline / 2 : 0});
-    if (lip > 0) AddSolid(mesh, body, bodyCorners, {color * LipShade, color * LipShade}, pixel);
+    if (lip > 0) {
+        AddSolid(mesh, body, bodyCorners, {color * LipShade, color * LipShade}, pixel, 0,
+                 opaque ? above(face, bodyCorners) : HUGE_VALF);
+    }
     const Color tip = gradient > 0 ? Color{1, 1, 1, color.a} : Color{0, 0, 0, color.a};
     AddSolid(mesh, face, bodyCorners, {color, Lerp(color, tip, std::abs(gradient))}, pixel, softness);
 

@@ -18,8 +18,9 @@ struct ShapeStyle {
     float shadow = 0;     ///< How far the shadow falls below it.
     float softness = 0;   ///< Width over which the rim fades, for glows.
 
-    /// Adds the shape to `mesh`. `pixel` is the size of a screen pixel, over which edges are smoothed.
-    void Build(FlatMesh& mesh, const Rect& rect, Color color, float pixel) const;
+    /// Adds the shape to `mesh`. `pixel` is the size of a screen pixel, over which edges are smoothed. `seeThrough`:
+    /// it is drawn see-through as a whole (it fades, or the fog thins it), so that none of its parts hides another.
+    void Build(FlatMesh& mesh, const Rect& rect, Color color, float pixel, bool seeThrough = false) const;
 };
 
 }  // namespace engine

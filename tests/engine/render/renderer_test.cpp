@@ -6,6 +6,8 @@
 #include "engine/render/sky.h"
 #include "engine/render/stage.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/graphics/brush.h"
+#include "engine/ui/graphics/shape_style.h"
 #include "engine/window/gl_surface.h"
 #include "tests/support/fixture.h"
 
@@ -229,6 +231,40 @@ TEST_F(RendererTest, TheWorldShowsAboveAnOpaqueBandOfTheOverlayAndThroughASeeThr
     Shoot();
     EXPECT_NEAR(At(50, 10) >> 16, 128, 2);
     EXPECT_NEAR(At(50, 10) & 0xFF, 128, 2);
+}
+
+TEST_F(RendererTest, AnOpaqueShapeLooksTheSameWithoutWhatItHidesUnderItself) {
+    ShapeStyle style;
+    style.radius = Vec4{12};
+    style.outline = 3;
+    style.lip = 6;
+    style.gradient = 0.3f;
+    style.gloss = 0.4f;
+    style.shadow = 5;
+    const auto area = [](const FlatMesh& mesh) {
+        float sum = 0;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](std::size_t n) { return Vec2{mesh.vertices[mesh.indices[i + n]].position}; };
+            const Vec2 a = corner(1) - corner(0), b = corner(2) - corner(0);
+            sum += std::abs(a.x * b.y - a.y * b.x) / 2;
+        }
+        return sum;
+    };
+    std::array<FlatMesh, 2> meshes;
+    style.Build(meshes[0], {{20, 20}, {80, 70}}, Color::Hex(0x30A0F0), 1);
+    style.Build(meshes[1], {{20, 20}, {80, 70}}, Color::Hex(0x30A0F0), 1, true);
+    EXPECT_LT(area(meshes[0]), area(meshes[1]) * 0.8f);
+
+    const FlatMesh* shown = &meshes[0];
+    Overlay::Painting.Subscribe(this, [&](Painter& painter) {
+        Fill(painter, {}, {0, 0}, {100, 100}, 0xF0E0C0);
+        painter.Triangles({}, shown->vertices, shown->indices);
+    });
+    Shoot();
+    const Texture cut = picture;
+    shown = &meshes[1];
+    Shoot();
+    EXPECT_TRUE(std::ranges::equal(cut.Pixels(), picture.Pixels()));
 }
 
 TEST_F(RendererTest, MasksAndClipsCutTheOverlay) {
