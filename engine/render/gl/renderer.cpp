@@ -113,12 +113,8 @@ struct Renderer::State {
         } else {
             BeginFrameTarget(device.skipsCoveredClear && camera.clear != CameraClear::Depth);
         }
-        int rowsCovered = 0;
-        if (!texture) {
-            if (!overlay) overlay = PlanOverlay();
-            rowsCovered = int(overlay->seeThrough.OpaqueBelow() * float(target.Height()));
-        }
-        drawer.Draw(plan, target, rowsCovered);
+        if (!texture && !overlay) overlay = PlanOverlay();
+        drawer.Draw(plan, target, texture ? nullptr : &*overlay);
         if (texture) target.Resolve();
     }
 

@@ -267,6 +267,15 @@ const char* const ShadowFragment = R"(
 void main() {}
 )";
 
+// Already in clip space; only the depth is written.
+const char* const HiddenVertex = R"(
+layout(location = 0) in vec3 position;
+
+void main() {
+    gl_Position = vec4(position, 1.0);
+}
+)";
+
 const char* const PaintVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;

@@ -9,6 +9,8 @@ extern const char* const MeshVertex;
 extern const char* const MeshFragment;
 extern const char* const ShadowVertex;
 extern const char* const ShadowFragment;
+/// What the overlay hides: drawn into the depth buffer alone, with `ShadowFragment`.
+extern const char* const HiddenVertex;
 extern const char* const PaintVertex;
 extern const char* const PaintFragment;
 extern const char* const ScreenVertex;

@@ -58,6 +58,14 @@ Specks::Specks() : _model(Asset<Model>::Make(SpeckMesh())) {
 
 void Specks::AddMeshes() {
     _specks.emplace_back().plan.clear = CameraClear::Sky;
+    // Under an overlay that is opaque all over.
+    Speck& hidden = _specks.emplace_back();
+    hidden.plan.clear = CameraClear::Sky;
+    hidden.overlay = std::make_unique<ViewPlan>();
+    hidden.overlay->seeThrough = {Mat4{1}, BatchList::Space::Overlay};
+    const PaintVertex cover[] = {{{-1e5f, -1e5f, 0}}, {{1e5f, -1e5f, 0}}, {{0, 1e5f, 0}}};
+    const std::uint32_t corners[] = {0, 1, 2};
+    hidden.overlay->seeThrough.Triangles({}, cover, corners);
     const Asset<Texture> surface = _textures.emplace_back(Made(4, 4, Texture::Format::Rgba, true));
     for (const Texture* texture : {static_cast<const Texture*>(nullptr), surface.Get()}) {
         for (const int shadowMapSize : {0, ShadowMapSizes[0], ShadowMapSizes[1]}) {

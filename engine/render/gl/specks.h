@@ -14,12 +14,14 @@ struct Speck {
     ViewPlan plan;
     int shadowMapSize = 0;  ///< When not 0, the plan's shadows are drawn into a map of this size first.
     const ModelPicture* picture = nullptr;
+    std::unique_ptr<ViewPlan> overlay;  ///< What the plan is drawn under.
 };
 
 /// Specks with every pairing of a program and the state that it is drawn in that a view can use: each kind of
 /// texture (the software renderer builds its code for a side that is a power of two apart from one that is not),
 /// shadowed in either kind of map or not, fogged or not, with point lights or without, opaque and see-through,
-/// and painted on the world or on the overlay, masked or not. It holds what they point to.
+/// painted on the world or on the overlay, masked or not, and hidden under the overlay. It holds what they point
+/// to.
 class Specks {
 public:
     Specks();

@@ -13,6 +13,8 @@ namespace engine::gl {
 namespace {
 
 constexpr int OutlineTaps = 20;
+/// Pixels by which the overlay's opaque triangles are drawn smaller where they hide the world.
+constexpr float HiddenInset = 1.5f;
 
 /// Every pass starts from this state, and clearing needs it.
 void ResetState() {
@@ -90,7 +92,7 @@ bool ViewDrawer::ReadyPairings(std::chrono::milliseconds budget) {
         }
         if (speck.shadowMapSize > 0) DrawShadows(speck.plan, speck.shadowMapSize);
         _speckTarget.Begin();
-        Draw(speck.plan, _speckTarget);
+        Draw(speck.plan, _speckTarget, speck.overlay.get());
     }
     _statistics = statistics;
     if (_specksDrawn < specks.size()) return false;
@@ -174,8 +176,10 @@ void ViewDrawer::DrawShadows(const ViewPlan& plan, int mapSize) {
     HandOver(0, true);
 }
 
-void ViewDrawer::Draw(const ViewPlan& plan, const Target& target, int rowsCovered) {
+void ViewDrawer::Draw(const ViewPlan& plan, const Target& target, const ViewPlan* overlay) {
     _target = &target;
+    // Rows under an opaque band at the bottom of the overlay are not drawn at all.
+    const int rowsCovered = overlay ? int(overlay->seeThrough.OpaqueBelow() * float(target.Height())) : 0;
     _rowsShown = target.Height() - std::clamp(rowsCovered, 0, target.Height());
     Upload(GL_UNIFORM_BUFFER, _uniforms, std::span{&plan.uniforms, 1});
     _pointLights = plan.uniforms.eye.w > 0;
@@ -184,6 +188,7 @@ void ViewDrawer::Draw(const ViewPlan& plan, const Target& target, int rowsCovere
     const GLbitfield clear = (plan.clear == CameraClear::Color ? GL_COLOR_BUFFER_BIT : 0) |
                              (UsesDepthOrStencil(plan) ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0);
     if (clear != 0) glClear(clear);
+    if (overlay && UsesDepthOrStencil(plan)) HideUnder(*overlay);
 
     DrawList(plan.opaque, Pass::Opaque);
     // The sky fails the depth test wherever something opaque was drawn, so it is left out of the rows that the
@@ -301,6 +306,38 @@ void ViewDrawer::Scissor(const BatchKey* key, int rows) const {
 void ViewDrawer::CoverTarget() {
     glBindVertexArray(_noLayout);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_statistics.drawCalls;
+    ResetState();
+}
+
+void ViewDrawer::HideUnder(const ViewPlan& overlay) {
+    const std::span<const Vec2> corners = overlay.seeThrough.Opaque();
+    if (corners.empty()) return;
+    // Each triangle is drawn a little smaller than the overlay's own, so that no pixel at its rim is left without
+    // the world where the overlay's triangle does not quite cover it.
+    const float inset = HiddenInset * Screen::Width() / float(_target->Width());
+    std::vector<BatchVertex> vertices;
+    for (std::size_t first = 0; first + 2 < corners.size(); first += 3) {
+        const Vec2 a = corners[first], b = corners[first + 1], c = corners[first + 2];
+        const float ab = Length(b - a), bc = Length(c - b), ca = Length(a - c);
+        const Vec2 cross = b - a, other = c - a;
+        const float inradius = std::abs(cross.x * other.y - cross.y * other.x) / (ab + bc + ca);
+        if (inradius <= inset * 2) continue;
+        // Scaled about the centre of its inscribed circle, each side moves in by `inset`.
+        const Vec2 centre = (a * bc + b * ca + c * ab) / (ab + bc + ca);
+        const float scale = (inradius - inset) / inradius;
+        for (const Vec2& corner : {a, b, c}) {
+            const Vec4 clip = overlay.uniforms.viewProjection * Vec4{centre + (corner - centre) * scale, 0, 1};
+            vertices.push_back({{Vec2{clip} / clip.w, -1}, {}, {}, {}, Vec4{0}});
+        }
+    }
+    if (vertices.empty()) return;
+    Use(shaders::HiddenVertex, shaders::ShadowFragment);
+    Scissor(nullptr);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glBindVertexArray(_paintLayout);
+    Upload(GL_ARRAY_BUFFER, _paintVertices, vertices);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
     ++_statistics.drawCalls;
     ResetState();
 }

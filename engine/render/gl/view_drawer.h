@@ -38,9 +38,9 @@ public:
     /// Reads only the plan's uniforms and shadows. Leaves the map as it is when nothing that it shows has changed
     /// since it was last drawn.
     void DrawShadows(const ViewPlan& plan, int mapSize);
-    /// Draws into whichever of `target`'s buffers is bound, but not on its bottom `rowsCovered`, which something
-    /// opaque is to cover.
-    void Draw(const ViewPlan& plan, const Target& target, int rowsCovered = 0);
+    /// Draws into whichever of `target`'s buffers is bound, but not where `overlay`, which is to be drawn over it,
+    /// is opaque.
+    void Draw(const ViewPlan& plan, const Target& target, const ViewPlan* overlay = nullptr);
 
     /// The software renderer builds the code for each pairing of a program with the state that it draws in when it
     /// first meets it: about 5 ms when the device has kept that code from an earlier start, and up to 130 ms when not.
@@ -83,6 +83,9 @@ private:
     /// `key`'s clip.
     void Scissor(const BatchKey* key, int rows = std::numeric_limits<int>::max()) const;
     void CoverTarget();
+    /// Lays the opaque triangles of `overlay` into the depth buffer, nearer than anything, so that nothing of the
+    /// view is drawn under them.
+    void HideUnder(const ViewPlan& overlay);
     /// Counts what was just drawn, and hands what is held over once there is enough of it, or else when `now`.
     void HandOver(int triangles, bool now = false);
     const Program& Use(const char* vertex, const char* fragment, const std::string& defines = "");

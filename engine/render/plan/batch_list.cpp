@@ -7,6 +7,8 @@ namespace {
 
 /// Of the picture's width: a rectangle that falls short of an edge by less than half a pixel still covers it.
 constexpr float EdgeTolerance = 1e-4f;
+/// Smaller opaque triangles on the overlay are not worth keeping the world from: square pixels.
+constexpr float SmallestOpaque = 200;
 
 bool Covers(const Batch& batch, const Area& area) {
     return std::any_of(batch.areas.begin(), batch.areas.end(), [&](const Area& own) { return own.Overlaps(area); });
@@ -97,6 +99,20 @@ void BatchList::Triangles(const Paint& paint, std::span<const PaintVertex> verti
     if (!inWorld && area.min.x <= -edge && area.max.x >= edge && area.min.y <= -edge &&
         FillsBoundsOpaquely(paint, vertices, indices, bounds)) {
         _opaqueBelow = std::max(_opaqueBelow, std::min(area.max.y + 1, 2.f) / 2);
+    }
+    if (!inWorld && !paint.texture && paint.blend == Blend::Alpha && paint.stencil == Stencil::Ignore &&
+        !paint.clipped) {
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const PaintVertex& a = vertices[indices[first]];
+            const PaintVertex& b = vertices[indices[first + 1]];
+            const PaintVertex& c = vertices[indices[first + 2]];
+            const Vec2 ab = Vec2{b.position - a.position}, ac = Vec2{c.position - a.position};
+            if (a.color.a < 1 || b.color.a < 1 || c.color.a < 1 ||
+                std::abs(ab.x * ac.y - ab.y * ac.x) < 2 * SmallestOpaque) {
+                continue;
+            }
+            _opaque.insert(_opaque.end(), {Vec2{a.position}, Vec2{b.position}, Vec2{c.position}});
+        }
     }
     BatchKey key;
     key.texture = paint.texture;

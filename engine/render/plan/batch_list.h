@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/assets/content.h"
@@ -108,6 +109,9 @@ public:
     /// On the overlay: the share of the picture's height, from the bottom up, that it covers from edge to edge with
     /// something opaque. Nothing needs to be drawn under that.
     float OpaqueBelow() const { return _opaqueBelow; }
+    /// On the overlay: triangles, three corners each in its pixels, over which what it paints is opaque whatever lies
+    /// under it. Only those of some size are kept.
+    std::span<const Vec2> Opaque() const { return _opaque; }
 
 private:
     Batch& Open(const BatchKey& key);
@@ -117,6 +121,7 @@ private:
     std::vector<Batch> _batches;
     std::map<BatchKey, std::size_t> _indexByKey;
     float _opaqueBelow = 0;
+    std::vector<Vec2> _opaque;
 };
 
 }  // namespace engine

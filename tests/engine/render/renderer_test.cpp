@@ -267,6 +267,22 @@ TEST_F(RendererTest, AnOpaqueShapeLooksTheSameWithoutWhatItHidesUnderItself) {
     EXPECT_TRUE(std::ranges::equal(cut.Pixels(), picture.Pixels()));
 }
 
+TEST_F(RendererTest, TheWorldShowsThroughEveryPixelOfAnOpaqueShapesSmoothedRim) {
+    // Drawn from the corners' centres, a rounded shape's triangles meet its smoothed rim on a slant.
+    ShapeStyle style;
+    style.radius = Vec4{14};
+    FlatMesh shape;
+    style.Build(shape, {{10.3f, 20.6f}, {89.4f, 80.2f}}, Color::Hex(Blue), 1);
+    Overlay::Painting.Subscribe(this, [&](Painter& painter) { painter.Triangles({}, shape.vertices, shape.indices); });
+    Mesh(R"("model": {"box": [20, 1, 20], "color": "#00FF00"}, "material": {"unlit": true})");
+    Shoot();
+    // Blue over green: whatever the overlay's share of a pixel, the two add up to all of it.
+    const auto pixels = picture.Pixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        ASSERT_NEAR(pixels[i + 1] + pixels[i + 2], 255, 3) << "at pixel " << i / 4;
+    }
+}
+
 TEST_F(RendererTest, MasksAndClipsCutTheOverlay) {
     Overlay::Painting.Subscribe(this, [](Painter& painter) {
         const auto masked = [](Stencil stencil, int value) {

@@ -186,7 +186,7 @@ TEST(BatchList, MergesPaintOnlyPastWhatItDoesNotOverlap) {
     EXPECT_EQ(list.Batches().size(), 3u);
 }
 
-TEST(BatchList, KnowsHowHighTheOverlayIsOpaqueAcrossTheBottom) {
+TEST(BatchList, KnowsWhereTheOverlayIsOpaque) {
     const Texture texture{1, 1};
     struct Case {
         const char* what;
@@ -195,20 +195,22 @@ TEST(BatchList, KnowsHowHighTheOverlayIsOpaqueAcrossTheBottom) {
         Paint paint;
         std::vector<std::uint32_t> indices;
         float opaqueBelow;
+        std::size_t opaqueTriangles;
     };
     const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
     const Case cases[] = {
-        {"a plain band", {0, 0}, {100, 30}, 1, {}, quad, 0.3f},
-        {"beyond the screen", {-5, -5}, {105, 30}, 1, {}, quad, 0.3f},
-        {"see-through", {0, 0}, {100, 30}, 0.99f, {}, quad, 0},
-        {"textured", {0, 0}, {100, 30}, 1, {.texture = &texture}, quad, 0},
-        {"added", {0, 0}, {100, 30}, 1, {.blend = Blend::Additive}, quad, 0},
-        {"masked", {0, 0}, {100, 30}, 1, {.stencil = Stencil::Inside}, quad, 0},
-        {"clipped", {0, 0}, {100, 30}, 1, {.clipped = true, .clipMax = {100, 10}}, quad, 0},
-        {"short of an edge", {1, 0}, {100, 30}, 1, {}, quad, 0},
-        {"above the bottom", {0, 1}, {100, 30}, 1, {}, quad, 0},
-        {"half of it", {0, 0}, {100, 30}, 1, {}, {0, 1, 2, 0, 1, 2}, 0},
-        {"two halves that leave a corner", {0, 0}, {100, 30}, 1, {}, {0, 1, 2, 1, 2, 3}, 0},
+        {"a plain band", {0, 0}, {100, 30}, 1, {}, quad, 0.3f, 2},
+        {"beyond the screen", {-5, -5}, {105, 30}, 1, {}, quad, 0.3f, 2},
+        {"see-through", {0, 0}, {100, 30}, 0.99f, {}, quad, 0, 0},
+        {"textured", {0, 0}, {100, 30}, 1, {.texture = &texture}, quad, 0, 0},
+        {"added", {0, 0}, {100, 30}, 1, {.blend = Blend::Additive}, quad, 0, 0},
+        {"masked", {0, 0}, {100, 30}, 1, {.stencil = Stencil::Inside}, quad, 0, 0},
+        {"clipped", {0, 0}, {100, 30}, 1, {.clipped = true, .clipMax = {100, 10}}, quad, 0, 0},
+        {"short of an edge", {1, 0}, {100, 30}, 1, {}, quad, 0, 2},
+        {"above the bottom", {0, 1}, {100, 30}, 1, {}, quad, 0, 2},
+        {"half of it", {0, 0}, {100, 30}, 1, {}, {0, 1, 2, 0, 1, 2}, 0, 2},
+        {"two halves that leave a corner", {0, 0}, {100, 30}, 1, {}, {0, 1, 2, 1, 2, 3}, 0, 2},
+        {"too small to matter", {40, 40}, {58, 58}, 1, {}, quad, 0, 0},
     };
     for (const Case& test : cases) {
         BatchList list{glm::orthoLH_NO(0.f, 100.f, 0.f, 100.f, -1.f, 1.f), BatchList::Space::Overlay};
@@ -219,6 +221,7 @@ TEST(BatchList, KnowsHowHighTheOverlayIsOpaqueAcrossTheBottom) {
                                        {{test.low.x, test.high.y, 0}, {}, color}};
         list.Triangles(test.paint, corners, test.indices);
         EXPECT_NEAR(list.OpaqueBelow(), test.opaqueBelow, 1e-5f) << test.what;
+        EXPECT_EQ(list.Opaque().size(), test.opaqueTriangles * 3) << test.what;
     }
 }
 
