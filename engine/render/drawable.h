@@ -21,7 +21,8 @@ public:
     /// The box around it in world space. It is not drawn while that is out of view, and sorts by its centre.
     virtual Bounds WorldBounds() const = 0;
 
-    /// Paints in world space, after everything opaque and from back to front. Only reads the scene.
+    /// Paints in world space, after everything opaque and from back to front. Only reads the scene. What it paints
+    /// fades into the fog, so wholly beyond the fog's end it is not drawn at all.
     virtual void Draw(Painter&, const Viewpoint&) const {}
 
     int sortingOrder = 0;  ///< Among see-through things a higher order is drawn later, whatever its distance.

@@ -49,8 +49,7 @@ struct Paint {
     Vec2 clipMin{0};
     Vec2 clipMax{0};
 
-    bool onTop = false;  ///< World only: nothing hides it.
-    bool fog = true;     ///< World only.
+    bool onTop = false;  ///< World only: nothing hides it. All paint in the world fades into the fog.
 };
 
 /// Takes triangles that are made afresh each frame. The result looks as if they were drawn in the order given;

@@ -130,7 +130,7 @@ void BatchList::Triangles(const Paint& paint, std::span<const PaintVertex> verti
     const GlyphStyle& glyph = paint.glyphStyle;
     const PackedColor outline = Pack(glyph.outlineColor);
     const Vec4 style{glyph.edge, key.glyphShadows ? glyph.shadowShift : glyph.outlineEdge, paint.blend == Blend::Alpha,
-                     paint.fog && inWorld};
+                     float(inWorld)};
     for (const PaintVertex& vertex : vertices) {
         const Vec3 position = inWorld ? vertex.position : Vec3{Vec2{vertex.position}, 0};
         batch.vertices.push_back({position, vertex.uv, Pack(vertex.color), outline, style});

@@ -116,7 +116,7 @@ public:
         _plan.seeThrough = {_viewProjection, BatchList::Space::World};
         SetProjection(_plan.uniforms, _viewProjection);
         _plan.uniforms.eye = Vec4{_eye.position, 0};
-        if (_camera.fog) _plan.uniforms.fades = {_sky.fogStart, 1 / std::max(_sky.fogEnd - _sky.fogStart, 1.f), 0, 0};
+        if (_camera.fog) _plan.uniforms.fades = {_sky.fogStart, 1 / FogLength(), 0, 0};
 
         const Quat sunRotation = AddSun();
         AddPointLights();
@@ -215,11 +215,16 @@ private:
         }
     }
 
+    /// Over which the fog thickens, from its start.
+    float FogLength() const { return std::max(_sky.fogEnd - _sky.fogStart, 1.f); }
+
     bool IsVisible(const Item& item) const {
+        // Paint always fades into the fog.
+        const bool fogs = !item.mesh || item.mesh->CurrentMaterial().fog;
+        if (_camera.fog && fogs && item.distance > _sky.fogStart + FogLength()) return false;
         if (item.mesh) {
-            const bool fogged = _camera.fog && item.mesh->CurrentMaterial().fog && item.distance > _sky.fogEnd;
             const float smallest = _camera.orthographic ? 0 : item.distance * SmallestVisible;
-            if (fogged || Length(item.bounds.Size()) <= smallest) return false;
+            if (Length(item.bounds.Size()) <= smallest) return false;
         }
         return _frustum.Touches(item.bounds);
     }

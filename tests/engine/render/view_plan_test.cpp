@@ -94,6 +94,27 @@ TEST_F(ViewPlanTest, WhatNoShadowOrFogReachesIsDrawnWithoutThem) {
                 testing::UnorderedElementsAre(std::pair{true, false}, std::pair{false, false}, std::pair{false, true}));
 }
 
+TEST_F(ViewPlanTest, WhatTheFogHidesWhollyIsNotDrawn) {
+    const float fogEnd = Sky::Current().fogEnd;
+    const auto planned = [&](const std::string& json, bool fog = true) {
+        const auto spawned = Spawn(json);
+        camera->fog = fog;
+        const ViewPlan plan = Plan();
+        spawned->Destroy();
+        Step();
+        return !plan.opaque.Batches().empty() || !plan.seeThrough.Batches().empty();
+    };
+    const std::string beyond = std::to_string(fogEnd + 3), before = std::to_string(fogEnd - 3);
+    const std::string text = R"({"extends": "widgets/world_text", "with": {"text": "+25"}, "position": [0, 1, )";
+    EXPECT_FALSE(planned(text + beyond + "]}"));
+    EXPECT_TRUE(planned(text + before + "]}"));
+    EXPECT_TRUE(planned(text + beyond + "]}", false));
+    const std::string box =
+        R"({"position": [0, 1, )" + beyond + R"(], "components": {"MeshRenderer": {"model": {"box": 1})";
+    EXPECT_FALSE(planned(box + "}}}"));
+    EXPECT_TRUE(planned(box + R"(, "material": {"fog": false}}}})"));
+}
+
 TEST_F(ViewPlanTest, ShadowsPlannedFirstAreThoseOfTheWholePlan) {
     Box({0, 0, 10});
     Box({0, 0, 12})->castShadows = false;
