@@ -96,16 +96,22 @@ struct Renderer::State {
     }
 
     /// The overlay is planned before the first camera that draws into the frame, so that it need not draw where the
-    /// overlay will be opaque; but after that camera's shadows, which are drawn meanwhile.
+    /// overlay will be opaque, or at all when that is everywhere; but after that camera's shadows, which are drawn
+    /// meanwhile.
     void DrawCamera(const Camera& camera, const Tier& tier, std::optional<ViewPlan>& overlay) {
         // The shadows go first: the device draws the map while the rest of the view is planned, rather than keep
         // the view waiting for it (without a GPU about 1 ms a frame).
         CameraPlanner planner{camera, tier.shadowMapSize};
         if (camera.shadowDistance > 0) drawer.DrawShadows(planner.PlanShadows(), tier.shadowMapSize);
+        const RenderTexture* texture = camera.targetTexture.Get();
+        if (!texture) {
+            if (!overlay) overlay = PlanOverlay();
+            // Nothing of it would show.
+            if (overlay->seeThrough.OpaqueBelow() >= 1) return;
+        }
         const ViewPlan plan = planner.Finish();
         drawer.TakePictures(plan);
 
-        const RenderTexture* texture = camera.targetTexture.Get();
         gl::Target& target = texture ? drawer.Textures().TargetOf(*texture) : frame;
         if (texture) {
             target.Resize(texture->Width(), texture->Height(), tier.smoothEdges);
@@ -113,7 +119,6 @@ struct Renderer::State {
         } else {
             BeginFrameTarget(device.skipsCoveredClear && camera.clear != CameraClear::Depth);
         }
-        if (!texture && !overlay) overlay = PlanOverlay();
         drawer.Draw(plan, target, texture ? nullptr : &*overlay);
         if (texture) target.Resolve();
     }

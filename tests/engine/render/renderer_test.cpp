@@ -215,12 +215,12 @@ TEST_F(RendererTest, TheSkyShowsWhereverAFloorEndsOrIsTurnedAway) {
 
 TEST_F(RendererTest, TheWorldShowsAboveAnOpaqueBandOfTheOverlayAndThroughASeeThroughOne) {
     Mesh(R"("model": {"box": [20, 1, 20], "color": "#FF0000"}, "material": {"unlit": true})");
-    float alpha = 1;
+    float alpha = 1, height = 30;
     Overlay::Painting.Subscribe(this, [&](Painter& painter) {
         const PaintVertex band[] = {{{0, 0, 0}, {}, Color{0, 0, 1, alpha}},
                                     {{100, 0, 0}, {}, Color{0, 0, 1, alpha}},
-                                    {{100, 30, 0}, {}, Color{0, 0, 1, alpha}},
-                                    {{0, 30, 0}, {}, Color{0, 0, 1, alpha}}};
+                                    {{100, height, 0}, {}, Color{0, 0, 1, alpha}},
+                                    {{0, height, 0}, {}, Color{0, 0, 1, alpha}}};
         painter.Quads({}, band);
     });
     Shoot();
@@ -231,6 +231,13 @@ TEST_F(RendererTest, TheWorldShowsAboveAnOpaqueBandOfTheOverlayAndThroughASeeThr
     Shoot();
     EXPECT_NEAR(At(50, 10) >> 16, 128, 2);
     EXPECT_NEAR(At(50, 10) & 0xFF, 128, 2);
+
+    // Over all of the screen the world is not drawn at all.
+    alpha = 1;
+    height = 100;
+    Shoot();
+    EXPECT_EQ(At(50, 95), Blue);
+    EXPECT_EQ(renderer.Statistics().triangles, 2);
 }
 
 TEST_F(RendererTest, AnOpaqueShapeLooksTheSameWithoutWhatItHidesUnderItself) {
