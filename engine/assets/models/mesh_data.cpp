@@ -9,10 +9,13 @@ std::optional<std::array<Vec3, 4>> FilledFace(const MeshData& mesh) {
     const Vec3 size = mesh.bounds.Size();
     const float largest = std::max({size.x, size.y, size.z});
     if (mesh.indices.empty() || largest <= 0) return std::nullopt;
-    const auto flats = std::count_if(&size.x, &size.x + 3, [&](float side) { return side <= largest * 1e-6f; });
-    if (flats != 1) return std::nullopt;
-    const int flat =
-        int(std::find_if(&size.x, &size.x + 3, [&](float side) { return side <= largest * 1e-6f; }) - &size.x);
+    int flat = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (size[axis] > largest * 1e-6f) continue;
+        if (flat >= 0) return std::nullopt;  // Flat two ways: a line.
+        flat = axis;
+    }
+    if (flat < 0) return std::nullopt;
 
     // Twice the area of each triangle, along the flat axis: all of one sign, and together the face's.
     double covered = 0;
