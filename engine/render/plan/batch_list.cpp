@@ -14,10 +14,14 @@ bool Covers(const Batch& batch, const Area& area) {
     return std::any_of(batch.areas.begin(), batch.areas.end(), [&](const Area& own) { return own.Overlaps(area); });
 }
 
+/// Whether paint hides what lies under it wherever its colour is opaque: plain, laid over, neither masked nor clipped.
+bool HidesWhereOpaque(const Paint& paint) {
+    return !paint.texture && paint.blend == Blend::Alpha && paint.stencil == Stencil::Ignore && !paint.clipped;
+}
+
 /// Whether the triangles fill their bounds with an opaque colour: two of them over the corners, split along a diagonal.
-bool FillsBoundsOpaquely(const Paint& paint, std::span<const PaintVertex> vertices,
-                         std::span<const std::uint32_t> indices, const Bounds& bounds) {
-    if (paint.texture || paint.blend != Blend::Alpha || paint.stencil != Stencil::Ignore || paint.clipped) return false;
+bool FillsBoundsOpaquely(std::span<const PaintVertex> vertices, std::span<const std::uint32_t> indices,
+                         const Bounds& bounds) {
     // Corners are numbered by whether they lie right (1) and up (2).
     std::vector<int> corners;
     for (const PaintVertex& vertex : vertices) {
@@ -96,12 +100,11 @@ void BatchList::Triangles(const Paint& paint, std::span<const PaintVertex> verti
 
     const bool inWorld = _space == Space::World;
     const float edge = 1 - EdgeTolerance;
-    if (!inWorld && area.min.x <= -edge && area.max.x >= edge && area.min.y <= -edge &&
-        FillsBoundsOpaquely(paint, vertices, indices, bounds)) {
-        _opaqueBelow = std::max(_opaqueBelow, std::min(area.max.y + 1, 2.f) / 2);
-    }
-    if (!inWorld && !paint.texture && paint.blend == Blend::Alpha && paint.stencil == Stencil::Ignore &&
-        !paint.clipped) {
+    if (!inWorld && HidesWhereOpaque(paint)) {
+        if (area.min.x <= -edge && area.max.x >= edge && area.min.y <= -edge &&
+            FillsBoundsOpaquely(vertices, indices, bounds)) {
+            _opaqueBelow = std::max(_opaqueBelow, std::min(area.max.y + 1, 2.f) / 2);
+        }
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
             const PaintVertex& a = vertices[indices[first]];
             const PaintVertex& b = vertices[indices[first + 1]];
