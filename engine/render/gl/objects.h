@@ -66,11 +66,6 @@ struct PixelBox {
     glm::ivec2 high{0};
 
     bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
-    /// The smallest that holds both.
-    PixelBox Around(const PixelBox& other) const {
-        if (IsEmpty()) return other;
-        return other.IsEmpty() ? *this : PixelBox{glm::min(low, other.low), glm::max(high, other.high)};
-    }
     PixelBox Within(const PixelBox& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
 };
 

@@ -74,9 +74,9 @@ void ShadowMap::Begin(int size, const Area& casters) {
         drawn.low = glm::ivec2{glm::clamp(glm::floor((casters.min + 1.f) * scale) - 1.f, inside, outside)};
         drawn.high = glm::ivec2{glm::clamp(glm::ceil((casters.max + 1.f) * scale) + 1.f, inside, outside)};
     }
-    const PixelBox cleared = drawn.Around(_drawn);
-    if (!cleared.IsEmpty()) {
-        ScissorTo(cleared);
+    // Beyond what the last shadows were drawn on, the map is clear already.
+    if (!_drawn.IsEmpty()) {
+        ScissorTo(_drawn);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     ScissorTo(drawn);
