@@ -108,7 +108,9 @@ void Scene::RunDestruction() {
         Component* component = entry.Get();
         if (!component) continue;
         component->Expire();
-        std::erase_if(component->Object()._components, [&](const auto& held) { return held.get() == component; });
+        SceneObject& object = component->Object();
+        std::erase_if(object._components, [&](const auto& held) { return held.get() == component; });
+        object.ComponentsChanged();
     }
     for (const Ref<SceneObject>& entry : std::exchange(_doomedObjects, {})) {
         SceneObject* object = entry.Get();

@@ -26,6 +26,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 
 SceneObject::~SceneObject() {
     for (SceneObject* child : std::exchange(_children, {})) delete child;
+    ComponentsChanged();
     std::exchange(_components, {}).clear();
 }
 
@@ -86,7 +87,20 @@ bool SceneObject::IsDestroying() const {
 
 void SceneObject::Add(std::unique_ptr<Component> component) {
     component->_object = this;
+    ComponentsChanged();
     _components.emplace_back(std::move(component))->Refresh();
+}
+
+void* SceneObject::Find(const std::type_info& type, void* (*cast)(Component&)) const {
+    for (const auto& [known, found] : _found) {
+        if (known == &type) return found;
+    }
+    void* found = nullptr;
+    for (const auto& component : _components) {
+        if ((found = cast(*component))) break;
+    }
+    _found.emplace_back(&type, found);
+    return found;
 }
 
 SceneObject& SceneObject::Root() {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -119,10 +121,9 @@ public:
 
     template <class T>
     Ref<T> Get() const {
-        for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
-        }
-        return {};
+        return static_cast<T*>(Find(typeid(T), [](Component& component) -> void* {
+            return const_cast<std::remove_const_t<T>*>(dynamic_cast<T*>(&component));
+        }));
     }
     template <class T>
     std::vector<Ref<T>> GetAll() const {
@@ -172,6 +173,11 @@ private:
 
     SceneObject() = default;
 
+    /// The first component that `cast` turns into a `type`. Casting is slow, and the same few types are asked for
+    /// every frame, so each answer is kept until the components change.
+    void* Find(const std::type_info& type, void* (*cast)(Component&)) const;
+    void ComponentsChanged() { _found.clear(); }
+
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
         for (const auto& component : _components) {
@@ -213,6 +219,7 @@ private:
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;  ///< Owned.
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<std::pair<const std::type_info*, void*>> _found;  ///< What `Find` found, by type.
 
     Vec3 _localPosition{0};
     Quat _localRotation;

@@ -53,6 +53,7 @@ private:
         // A component that code added and that is not registered belongs to that one object.
         const ComponentType* type = source._type ? source._type : TypeRegistry::Global().Find(typeid(source));
         if (!type) return;
+        object.ComponentsChanged();
         Component& component = *object._components.emplace_back(type->create());
         component._object = &object;
         component._type = type;

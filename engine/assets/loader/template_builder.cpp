@@ -52,6 +52,7 @@ void TemplateBuilder::AddComponent(SceneObject& object, const ContentNode& field
     const ComponentType* type = TypeRegistry::Global().Find(typeName);
     if (!type) fields.Fail("unknown component type \"" + typeName + "\"");
 
+    object.ComponentsChanged();
     Component& component = *object._components.emplace_back(type->create());
     component._object = &object;
     component._type = type;

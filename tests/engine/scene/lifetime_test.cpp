@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.h"
 #include "tests/support/fixture.h"
 
 namespace engine {
@@ -180,6 +181,26 @@ TEST_F(Lifetime, ARoutineEndsWithTheObjectWhoseMemberItAwaits) {
     other->Object().Destroy();
     Step(3);
     EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(Lifetime, AnObjectFindsTheComponentsItHasNow) {
+    Ref<SceneObject> object = SceneObject::Create("a");
+    Ref<Recorder> recorder = object->Add<Recorder>();
+    EXPECT_FALSE(object->Get<Ticker>());
+    EXPECT_EQ(object->Get<Component>(), recorder);
+
+    Ref<Ticker> ticker = object->Add<Ticker>();
+    EXPECT_EQ(object->Get<Ticker>(), ticker);
+    // Only registered components are copied.
+    Ref<CanvasGroup> group = object->Add<CanvasGroup>();
+    EXPECT_EQ(object->Get<CanvasGroup>(), group);
+    Ref<SceneObject> copy = object->Clone();
+    EXPECT_EQ(&copy->Get<CanvasGroup>()->Object(), copy.Get());
+
+    recorder->Remove();
+    Step();
+    EXPECT_FALSE(object->Get<Recorder>());
+    EXPECT_EQ(object->Get<Component>(), ticker);
 }
 
 TEST_F(Lifetime, ReparentingKeepsTheWorldPlacement) {
