@@ -91,7 +91,7 @@ void SceneObject::Add(std::unique_ptr<Component> component) {
     _components.emplace_back(std::move(component))->Refresh();
 }
 
-void* SceneObject::Find(const std::type_info& type, void* (*cast)(Component&)) const {
+void* SceneObject::FirstComponent(const std::type_info& type, void* (*cast)(Component&)) const {
     for (const auto& [known, found] : _found) {
         if (known == &type) return found;
     }

@@ -121,7 +121,7 @@ public:
 
     template <class T>
     Ref<T> Get() const {
-        return static_cast<T*>(Find(typeid(T), [](Component& component) -> void* {
+        return static_cast<T*>(FirstComponent(typeid(T), [](Component& component) -> void* {
             return const_cast<std::remove_const_t<T>*>(dynamic_cast<T*>(&component));
         }));
     }
@@ -175,7 +175,7 @@ private:
 
     /// The first component that `cast` turns into a `type`. Casting is slow, and the same few types are asked for
     /// every frame, so each answer is kept until the components change.
-    void* Find(const std::type_info& type, void* (*cast)(Component&)) const;
+    void* FirstComponent(const std::type_info& type, void* (*cast)(Component&)) const;
     void ComponentsChanged() { _found.clear(); }
 
     template <class T>
@@ -219,7 +219,7 @@ private:
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;  ///< Owned.
     std::vector<std::unique_ptr<Component>> _components;
-    mutable std::vector<std::pair<const std::type_info*, void*>> _found;  ///< What `Find` found, by type.
+    mutable std::vector<std::pair<const std::type_info*, void*>> _found;  ///< What `FirstComponent` found, by type.
 
     Vec3 _localPosition{0};
     Quat _localRotation;

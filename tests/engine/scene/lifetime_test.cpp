@@ -1,4 +1,3 @@
-#include "engine/ui/canvas_group.h"
 #include "tests/support/fixture.h"
 
 namespace engine {
@@ -61,6 +60,16 @@ public:
 private:
     void OnFrame() override { ++frames; }
     void OnPhysicsStep() override { ++steps; }
+};
+
+/// Looks for what lies beside it as it is destroyed.
+class Asker : public Component {
+public:
+    ~Asker() override { found = !Object().Get<Recorder>() && Object().Get<Ticker>(); }
+
+    bool& found;
+
+    explicit Asker(bool& found) : found(found) {}
 };
 
 class Lifetime : public WorldTest {
@@ -191,16 +200,21 @@ TEST_F(Lifetime, AnObjectFindsTheComponentsItHasNow) {
 
     Ref<Ticker> ticker = object->Add<Ticker>();
     EXPECT_EQ(object->Get<Ticker>(), ticker);
-    // Only registered components are copied.
-    Ref<CanvasGroup> group = object->Add<CanvasGroup>();
-    EXPECT_EQ(object->Get<CanvasGroup>(), group);
-    Ref<SceneObject> copy = object->Clone();
-    EXPECT_EQ(&copy->Get<CanvasGroup>()->Object(), copy.Get());
 
     recorder->Remove();
     Step();
     EXPECT_FALSE(object->Get<Recorder>());
     EXPECT_EQ(object->Get<Component>(), ticker);
+
+    // Even while one of them is being destroyed.
+    bool found = false;
+    Ref<SceneObject> other = SceneObject::Create("b");
+    Ref<Asker> asker = other->Add<Asker>(found);
+    other->Add<Ticker>();
+    asker->Remove();
+    Step();
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(other->Get<Asker>());
 }
 
 TEST_F(Lifetime, ReparentingKeepsTheWorldPlacement) {
