@@ -1,6 +1,5 @@
 #include "engine/scene/scene.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/fault.h"
@@ -109,14 +108,7 @@ void Scene::RunDestruction() {
         Component* component = entry.Get();
         if (!component) continue;
         component->Expire();
-        // Out of the list before it is destroyed, so that nothing its destruction does can find it there.
-        SceneObject& object = component->Object();
-        const auto held =
-            std::ranges::find_if(object._components, [&](const auto& own) { return own.get() == component; });
-        std::unique_ptr<Component> doomed = std::move(*held);
-        object._components.erase(held);
-        object.ComponentsChanged();
-        doomed.reset();
+        component->Object().Release(*component).reset();
     }
     for (const Ref<SceneObject>& entry : std::exchange(_doomedObjects, {})) {
         SceneObject* object = entry.Get();

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/fault.h"
@@ -26,7 +27,6 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 
 SceneObject::~SceneObject() {
     for (SceneObject* child : std::exchange(_children, {})) delete child;
-    ComponentsChanged();
     std::exchange(_components, {}).clear();
 }
 
@@ -86,9 +86,21 @@ bool SceneObject::IsDestroying() const {
 }
 
 void SceneObject::Add(std::unique_ptr<Component> component) {
+    Hold(std::move(component)).Refresh();
+}
+
+Component& SceneObject::Hold(std::unique_ptr<Component> component) {
     component->_object = this;
-    ComponentsChanged();
-    _components.emplace_back(std::move(component))->Refresh();
+    _found.clear();
+    return *_components.emplace_back(std::move(component));
+}
+
+std::unique_ptr<Component> SceneObject::Release(const Component& component) {
+    const auto held = std::ranges::find_if(_components, [&](const auto& own) { return own.get() == &component; });
+    std::unique_ptr<Component> released = std::move(*held);
+    _components.erase(held);
+    _found.clear();
+    return released;
 }
 
 void* SceneObject::FirstComponent(const std::type_info& type, void* (*cast)(Component&)) const {

@@ -176,7 +176,10 @@ private:
     /// The first component that `cast` turns into a `type`. Casting is slow, and the same few types are asked for
     /// every frame, so each answer is kept until the components change.
     void* FirstComponent(const std::type_info& type, void* (*cast)(Component&)) const;
-    void ComponentsChanged() { _found.clear(); }
+    /// Every change to the components goes through these two, which forget what was found.
+    Component& Hold(std::unique_ptr<Component> component);
+    /// Out of the list, so that nothing its destruction does can find it there.
+    std::unique_ptr<Component> Release(const Component& component);
 
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {

@@ -53,9 +53,7 @@ private:
         // A component that code added and that is not registered belongs to that one object.
         const ComponentType* type = source._type ? source._type : TypeRegistry::Global().Find(typeid(source));
         if (!type) return;
-        object.ComponentsChanged();
-        Component& component = *object._components.emplace_back(type->create());
-        component._object = &object;
+        Component& component = object.Hold(std::unique_ptr<Component>{type->create()});
         component._type = type;
         component._enabled = source._enabled;
         type->Copy(dynamic_cast<void*>(&component), dynamic_cast<const void*>(&source));

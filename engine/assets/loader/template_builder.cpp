@@ -52,9 +52,7 @@ void TemplateBuilder::AddComponent(SceneObject& object, const ContentNode& field
     const ComponentType* type = TypeRegistry::Global().Find(typeName);
     if (!type) fields.Fail("unknown component type \"" + typeName + "\"");
 
-    object.ComponentsChanged();
-    Component& component = *object._components.emplace_back(type->create());
-    component._object = &object;
+    Component& component = object.Hold(std::unique_ptr<Component>{type->create()});
     component._type = type;
     if (const ContentNode* enabled = fields.Find("enabled")) component._enabled = enabled->AsBool();
     _pending.push_back({&component, &fields});

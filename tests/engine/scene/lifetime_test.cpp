@@ -200,6 +200,8 @@ TEST_F(Lifetime, AnObjectFindsTheComponentsItHasNow) {
 
     Ref<Ticker> ticker = object->Add<Ticker>();
     EXPECT_EQ(object->Get<Ticker>(), ticker);
+    EXPECT_EQ(object->Get<Recorder>(), recorder);
+    EXPECT_EQ(object->Get<Component>(), recorder);
 
     recorder->Remove();
     Step();
