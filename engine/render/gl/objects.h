@@ -66,7 +66,10 @@ struct PixelBox {
     glm::ivec2 high{0};
 
     bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
+    long Size() const { return IsEmpty() ? 0 : long(high.x - low.x) * long(high.y - low.y); }
     PixelBox Within(const PixelBox& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
+    /// The smallest box round both; `other` should not be empty.
+    PixelBox Around(const PixelBox& other) const { return {glm::min(low, other.low), glm::max(high, other.high)}; }
 };
 
 /// Turns the scissor test on and keeps drawing inside `box`.

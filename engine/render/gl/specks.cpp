@@ -78,7 +78,7 @@ void Specks::AddMeshes() {
                         plan.uniforms.eye.w = pointLights;
                         plan.uniforms.worldToShadow = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
                         if (shadowMapSize > 0) {
-                            plan.shadowArea = Area::Whole();
+                            plan.shadowCasters = {Area::Whole()};
                             Batch& caster = plan.shadows.InAnyOrder({.model = _model.Get(), .doubleSided = true});
                             caster.model = _model;
                             caster.instances.push_back(Unmoved());

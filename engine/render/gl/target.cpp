@@ -1,15 +1,45 @@
 #include "engine/render/gl/target.h"
 
+#include <tuple>
+
 namespace engine::gl {
 namespace {
 
 constexpr int Samples = 4;  ///< Every OpenGL ES 3 device has at least these.
 constexpr int ShadowBorder = 2;
+/// Without a GPU a clear of part of the shadow map costs about as much as clearing this many more of its texels.
+constexpr long TexelsAClearCosts = 128 * 128;
+constexpr std::size_t MostBoxesMerged = 64;
 
 void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int samples, int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+/// The boxes, some of them merged where clearing the texels between them costs less than clearing them apart.
+std::vector<PixelBox> Merged(std::vector<PixelBox> boxes) {
+    // Each merge compares every pair; a run frame has 20 to 60 casters.
+    if (boxes.size() > MostBoxesMerged) {
+        PixelBox all = boxes.front();
+        for (const PixelBox& box : boxes) all = all.Around(box);
+        return {all};
+    }
+    while (boxes.size() > 1) {
+        std::size_t first = 0, second = 0;
+        long least = TexelsAClearCosts;
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                // Less than nothing where the two overlap.
+                const long added = boxes[a].Around(boxes[b]).Size() - boxes[a].Size() - boxes[b].Size();
+                if (added < least) std::tie(first, second, least) = std::tuple{a, b, added};
+            }
+        }
+        if (first == second) break;
+        boxes[first] = boxes[first].Around(boxes[second]);
+        boxes.erase(boxes.begin() + std::ptrdiff_t(second));
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -47,7 +77,12 @@ void Target::Resolve() const {
     glViewport(0, 0, _width, _height);
 }
 
-void ShadowMap::Begin(int size, const Area& casters) {
+void ShadowMap::Begin(int size) {
+    const Area whole = Area::Whole();
+    Begin(size, {&whole, 1});
+}
+
+void ShadowMap::Begin(int size, std::span<const Area> casters) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, size, size);
     if (size != _size) {
@@ -62,25 +97,31 @@ void ShadowMap::Begin(int size, const Area& casters) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
         glDisable(GL_SCISSOR_TEST);
         glClear(GL_DEPTH_BUFFER_BIT);
-        _drawn = {};
+        _drawn.clear();
     }
 
-    // An empty border keeps everything beyond the map lit. A texel more all round takes in every one that the
-    // casters' edges touch.
+    // An empty border keeps everything beyond the map lit. A texel more all round takes in every one that a
+    // caster's edges touch.
     const float scale = float(size) / 2;
     const Vec2 inside{ShadowBorder}, outside{float(size - ShadowBorder)};
-    PixelBox drawn;
-    if (!casters.IsEmpty()) {
-        drawn.low = glm::ivec2{glm::clamp(glm::floor((casters.min + 1.f) * scale) - 1.f, inside, outside)};
-        drawn.high = glm::ivec2{glm::clamp(glm::ceil((casters.max + 1.f) * scale) + 1.f, inside, outside)};
+    std::vector<PixelBox> drawn;
+    for (const Area& caster : casters) {
+        if (caster.IsEmpty()) continue;
+        const PixelBox box{glm::ivec2{glm::clamp(glm::floor((caster.min + 1.f) * scale) - 1.f, inside, outside)},
+                           glm::ivec2{glm::clamp(glm::ceil((caster.max + 1.f) * scale) + 1.f, inside, outside)}};
+        if (!box.IsEmpty()) drawn.push_back(box);
     }
-    // Beyond what the last shadows were drawn on, the map is clear already.
-    if (!_drawn.IsEmpty()) {
-        ScissorTo(_drawn);
+    drawn = Merged(std::move(drawn));
+
+    // Beyond what the last shadows were drawn on, the map is clear already; between the casters most of it is too.
+    for (const PixelBox& box : _drawn) {
+        ScissorTo(box);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    ScissorTo(drawn);
-    _drawn = drawn;
+    PixelBox all;
+    for (const PixelBox& box : drawn) all = all.IsEmpty() ? box : all.Around(box);
+    ScissorTo(all);
+    _drawn = std::move(drawn);
 }
 
 }  // namespace engine::gl

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/render/gl/objects.h"
 #include "engine/render/plan/batch_list.h"
 
@@ -37,17 +40,19 @@ class ShadowMap {
 public:
     static constexpr int SmallestSize = 16;
 
-    /// Clears it and directs drawing here, to the part of it that `casters` covers (from -1 to 1 both ways). It
+    /// Clears it and directs drawing here, to the part of it that `casters` cover (each from -1 to 1 both ways). It
     /// stays bound to `ShadowUnit`.
-    void Begin(int size, const Area& casters = Area::Whole());
+    void Begin(int size, std::span<const Area> casters);
+    /// With all of it to be drawn on.
+    void Begin(int size);
 
 private:
     Image _depth;
     Framebuffer _framebuffer;
     int _size = 0;
     /// What the last shadows were drawn on, which is all that is not clear: without a GPU clearing the whole map
-    /// took a run frame 3 ms of processor time, and what casts shadows seldom covers half of it.
-    PixelBox _drawn;
+    /// took a run frame 3 ms of processor time, and what casts shadows covers a seventh of it.
+    std::vector<PixelBox> _drawn;
 };
 
 }  // namespace engine::gl

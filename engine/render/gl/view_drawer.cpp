@@ -170,7 +170,7 @@ void ViewDrawer::DrawShadows(const ViewPlan& plan, int mapSize) {
     _shadowSource = std::move(source);
 
     Upload(GL_UNIFORM_BUFFER, _uniforms, std::span{&plan.uniforms, 1});
-    _shadowMap.Begin(mapSize, plan.shadowArea);
+    _shadowMap.Begin(mapSize, plan.shadowCasters);
     DrawList(plan.shadows, Pass::Shadow);
     // The view waits for the map, which the device can draw while the rest of the view is planned.
     HandOver(0, true);

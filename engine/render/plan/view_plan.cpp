@@ -211,7 +211,7 @@ private:
             const MeshDraw draw = MeshDraw::Of(*item.mesh);
             if (draw.SeeThrough()) continue;
             draw.AddShadow(_plan.shadows);
-            _plan.shadowArea.Add(_plan.shadows.AreaOf(item.bounds));
+            _plan.shadowCasters.push_back(_plan.shadows.AreaOf(item.bounds));
         }
     }
 

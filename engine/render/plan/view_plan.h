@@ -36,8 +36,8 @@ struct ViewPlan {
     CameraClear clear = CameraClear::Depth;
     Color background{0, 0, 0, 0};
     BatchList shadows;
-    /// Where what casts `shadows` lies as the sun sees it; nothing else of the map need be drawn on.
-    Area shadowArea;
+    /// Where each thing that casts `shadows` lies as the sun sees it; nothing else of the map need be drawn on.
+    std::vector<Area> shadowCasters;
     BatchList opaque;
     /// How far down from the top the sky can show, as a share of the picture's height; below it `opaque` covers
     /// every pixel.

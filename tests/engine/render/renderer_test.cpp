@@ -149,6 +149,30 @@ TEST_F(RendererTest, AStillSceneKeepsItsShadowMapAndAMovedCasterTakesItsShadowAl
     EXPECT_NEAR(At(80, 70) >> 16, lit, 8);
 }
 
+TEST_F(RendererTest, CastersFarApartEachTakeTheirOwnShadowAlong) {
+    const auto first = BoxOverAFloor();
+    first->Object().SetPosition({-4, 3, 3});
+    const auto second = Mesh(R"("model": {"box": 1})", {-4, 3, -3});
+    Shoot();
+    // Each box's shadow falls three units to its right, at a pixel of this column.
+    const auto shade = [&](int row) { return At(40, row) >> 16; };
+    const unsigned shadow = shade(80), lit = shade(50);
+    ASSERT_LT(shadow, lit - 40);
+    ASSERT_NEAR(shade(20), shadow, 8);
+
+    first->Object().SetPosition({-4, 3, 0});
+    Shoot();
+    EXPECT_NEAR(shade(80), lit, 8);
+    EXPECT_NEAR(shade(50), shadow, 8);
+    EXPECT_NEAR(shade(20), shadow, 8);
+
+    second->Object().SetPosition({-4, 3, 3});
+    Shoot();
+    EXPECT_NEAR(shade(80), shadow, 8);
+    EXPECT_NEAR(shade(50), shadow, 8);
+    EXPECT_NEAR(shade(20), lit, 8);
+}
+
 TEST_F(RendererTest, ReadyingForPlayEndsWithinAFewFramesAndLeavesThePictureAsItWas) {
     BoxOverAFloor();
     Shoot();
