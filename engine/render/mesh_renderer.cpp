@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
+
 #include "engine/assets/describe.h"
 #include "engine/assets/models/model.h"
 #include "engine/render/stage.h"
@@ -19,7 +21,26 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
 }
 
 Bounds MeshRenderer::LocalBounds() const {
-    return model ? model->Mesh().bounds : Bounds{};
+    if (!model) return {};
+    const MeshData& mesh = model->Mesh();
+    const bool posed = std::ranges::any_of(_blendShapeWeights, [](float weight) { return weight != 0; });
+    if (!posed || mesh.blendShapes.empty()) return mesh.bounds;
+    // A pose can reach beyond the rest pose's bounds, and what is drawn and what is cleared of its shadow go by these.
+    if (_posedMesh != &mesh || _posedWeights != _blendShapeWeights) {
+        _posedBounds = {};
+        const std::size_t shapes = std::min(_blendShapeWeights.size(), mesh.blendShapes.size());
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            Vec3 position = mesh.positions[i];
+            for (std::size_t shape = 0; shape < shapes; ++shape) {
+                position +=
+                    mesh.blendShapes[shape].positionOffsets[i] * (_blendShapeWeights[shape] / BlendShape::FullWeight);
+            }
+            _posedBounds.Add(position);
+        }
+        _posedMesh = &mesh;
+        _posedWeights = _blendShapeWeights;
+    }
+    return _posedBounds;
 }
 
 Bounds MeshRenderer::WorldBounds() const {

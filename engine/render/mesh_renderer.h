@@ -19,6 +19,7 @@ public:
     static void Describe(Type<MeshRenderer>& type);
 
     Bounds WorldBounds() const override;
+    /// Of the model in the pose that its blend shapes' weights give it.
     Bounds LocalBounds() const;
 
     /// The material last given, without this renderer's own changes. Empty means the default material.
@@ -48,6 +49,10 @@ private:
     Asset<Material> _material;
     std::optional<Material> _ownMaterial;
     std::vector<float> _blendShapeWeights;
+    /// What `LocalBounds` last worked out for a mesh in a pose.
+    mutable Bounds _posedBounds;
+    mutable const void* _posedMesh = nullptr;
+    mutable std::vector<float> _posedWeights;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace engine {
 
 /// A second pose of a mesh: what is added to each vertex at full weight.
 struct BlendShape {
+    static constexpr float FullWeight = 100;
+
     std::string name;
     std::vector<Vec3> positionOffsets;
     std::vector<Vec3> normalOffsets;

@@ -6,7 +6,6 @@
 namespace engine::gl {
 namespace {
 
-constexpr float FullWeight = 100;
 constexpr GLuint FirstInstanceAttribute = 5;
 
 struct MeshVertex {
@@ -25,7 +24,7 @@ void MeshBuffers::Fill(const MeshData& mesh, std::span<const float> blendShapeWe
         vertices[i] = {mesh.positions[i], mesh.normals[i], Pack(mesh.colors[i]), Vec4{mesh.uv0[i], mesh.uv1[i]},
                        Vec2{mesh.glow[i], mesh.trim[i]}};
         for (std::size_t shape = 0; shape < std::min(blendShapeWeights.size(), mesh.blendShapes.size()); ++shape) {
-            const float weight = blendShapeWeights[shape] / FullWeight;
+            const float weight = blendShapeWeights[shape] / BlendShape::FullWeight;
             vertices[i].position += mesh.blendShapes[shape].positionOffsets[i] * weight;
             vertices[i].normal += mesh.blendShapes[shape].normalOffsets[i] * weight;
         }

@@ -149,16 +149,18 @@ TEST_F(RendererTest, AStillSceneKeepsItsShadowMapAndAMovedCasterTakesItsShadowAl
     EXPECT_NEAR(At(80, 70) >> 16, lit, 8);
 }
 
-TEST_F(RendererTest, CastersFarApartEachTakeTheirOwnShadowAlong) {
+TEST_F(RendererTest, EachCasterTakesItsShadowAlongAndLeavesItsOldPlaceLit) {
     const auto first = BoxOverAFloor();
     first->Object().SetPosition({-4, 3, 3});
     const auto second = Mesh(R"("model": {"box": 1})", {-4, 3, -3});
+    Mesh(R"("model": {"box": 1})", {-2.5f, 3, -3});  // So near the second that their boxes in the map are merged.
     Shoot();
     // Each box's shadow falls three units to its right, at a pixel of this column.
     const auto shade = [&](int row) { return At(40, row) >> 16; };
     const unsigned shadow = shade(80), lit = shade(50);
     ASSERT_LT(shadow, lit - 40);
     ASSERT_NEAR(shade(20), shadow, 8);
+    ASSERT_NEAR(At(55, 20) >> 16, shadow, 8);
 
     first->Object().SetPosition({-4, 3, 0});
     Shoot();
@@ -171,6 +173,7 @@ TEST_F(RendererTest, CastersFarApartEachTakeTheirOwnShadowAlong) {
     EXPECT_NEAR(shade(80), shadow, 8);
     EXPECT_NEAR(shade(50), shadow, 8);
     EXPECT_NEAR(shade(20), lit, 8);
+    EXPECT_NEAR(At(55, 20) >> 16, shadow, 8);
 }
 
 TEST_F(RendererTest, ReadyingForPlayEndsWithinAFewFramesAndLeavesThePictureAsItWas) {
@@ -213,6 +216,16 @@ TEST_F(RendererTest, MirroredAndMorphedMeshesShowTheirOutside) {
     Shoot();
     EXPECT_EQ(At(50, 80), White);
     EXPECT_EQ(At(50, 50), Black);
+}
+
+TEST_F(RendererTest, AMorphedMeshIsDrawnWhereItsPoseTakesIt) {
+    const auto mesh =
+        Mesh(R"("material": {"unlit": true}, "model": {"plane": [2, 2], "morph": {"at": [0, 0, 30]}})", {0, 0, -30});
+    Shoot();
+    EXPECT_EQ(At(50, 50), Black);
+    mesh->SetBlendShapeWeight(0, 100);
+    Shoot();
+    EXPECT_EQ(At(50, 50), White);
 }
 
 TEST_F(RendererTest, TheSkyShowsWhereverAFloorEndsOrIsTurnedAway) {
