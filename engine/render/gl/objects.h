@@ -68,7 +68,7 @@ struct PixelBox {
     bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
     long Size() const { return IsEmpty() ? 0 : long(high.x - low.x) * long(high.y - low.y); }
     PixelBox Within(const PixelBox& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
-    /// The smallest box round both; `other` should not be empty.
+    /// The smallest box round both; neither should be empty.
     PixelBox Around(const PixelBox& other) const { return {glm::min(low, other.low), glm::max(high, other.high)}; }
 };
 

@@ -40,8 +40,8 @@ class ShadowMap {
 public:
     static constexpr int SmallestSize = 16;
 
-    /// Clears it and directs drawing here, to the part of it that `casters` cover (each from -1 to 1 both ways). It
-    /// stays bound to `ShadowUnit`.
+    /// Clears it and directs drawing here, to the box round `casters` (each from -1 to 1 both ways), each of which
+    /// must hold all that its caster draws. It stays bound to `ShadowUnit`.
     void Begin(int size, std::span<const Area> casters);
     /// With all of it to be drawn on.
     void Begin(int size);
