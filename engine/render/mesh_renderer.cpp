@@ -26,7 +26,7 @@ Bounds MeshRenderer::LocalBounds() const {
     const bool posed = std::ranges::any_of(_blendShapeWeights, [](float weight) { return weight != 0; });
     if (!posed || mesh.blendShapes.empty()) return mesh.bounds;
     // A pose can reach beyond the rest pose's bounds, and what is drawn and what is cleared of its shadow go by these.
-    if (_posedMesh != &mesh || _posedWeights != _blendShapeWeights) {
+    if (_posedModel.lock() != model.Shared() || _posedWeights != _blendShapeWeights) {
         _posedBounds = {};
         const std::size_t shapes = std::min(_blendShapeWeights.size(), mesh.blendShapes.size());
         for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -37,7 +37,7 @@ Bounds MeshRenderer::LocalBounds() const {
             }
             _posedBounds.Add(position);
         }
-        _posedMesh = &mesh;
+        _posedModel = model.Shared();
         _posedWeights = _blendShapeWeights;
     }
     return _posedBounds;

@@ -51,7 +51,7 @@ private:
     std::vector<float> _blendShapeWeights;
     /// What `LocalBounds` last worked out for a mesh in a pose.
     mutable Bounds _posedBounds;
-    mutable const void* _posedMesh = nullptr;
+    mutable std::weak_ptr<const Model> _posedModel;
     mutable std::vector<float> _posedWeights;
 };
 

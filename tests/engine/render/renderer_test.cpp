@@ -155,7 +155,7 @@ TEST_F(RendererTest, EachCasterTakesItsShadowAlongAndLeavesItsOldPlaceLit) {
     const auto second = Mesh(R"("model": {"box": 1})", {-4, 3, -3});
     Mesh(R"("model": {"box": 1})", {-2.5f, 3, -3});  // So near the second that their boxes in the map are merged.
     Shoot();
-    // Each box's shadow falls three units to its right, at a pixel of this column.
+    // Each box's shadow falls three units to its right: those of the first two in this column.
     const auto shade = [&](int row) { return At(40, row) >> 16; };
     const unsigned shadow = shade(80), lit = shade(50);
     ASSERT_LT(shadow, lit - 40);
