@@ -27,7 +27,10 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 
 SceneObject::~SceneObject() {
     for (SceneObject* child : std::exchange(_children, {})) delete child;
-    std::exchange(_components, {}).clear();
+    // Out of the list and forgotten before they are destroyed, as each removed component is.
+    std::vector<std::unique_ptr<Component>> components = std::exchange(_components, {});
+    _found.clear();
+    components.clear();
 }
 
 std::string SceneObject::Path() const {

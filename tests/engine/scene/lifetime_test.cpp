@@ -217,6 +217,15 @@ TEST_F(Lifetime, AnObjectFindsTheComponentsItHasNow) {
     Step();
     EXPECT_TRUE(found);
     EXPECT_FALSE(other->Get<Asker>());
+
+    // And while the object itself goes, what it held before is no longer found.
+    Ref<SceneObject> third = SceneObject::Create("c");
+    third->Add<Ticker>();
+    third->Add<Asker>(found);
+    ASSERT_TRUE(third->Get<Ticker>());
+    third->Destroy();
+    Step();
+    EXPECT_FALSE(found);
 }
 
 TEST_F(Lifetime, ReparentingKeepsTheWorldPlacement) {
