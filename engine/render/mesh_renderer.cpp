@@ -28,15 +28,8 @@ Bounds MeshRenderer::LocalBounds() const {
     // A pose can reach beyond the rest pose's bounds, and what is drawn and what is cleared of its shadow go by these.
     if (_posedModel.lock() != model.Shared() || _posedWeights != _blendShapeWeights) {
         _posedBounds = {};
-        const std::size_t shapes = std::min(_blendShapeWeights.size(), mesh.blendShapes.size());
-        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-            Vec3 position = mesh.positions[i];
-            for (std::size_t shape = 0; shape < shapes; ++shape) {
-                position +=
-                    mesh.blendShapes[shape].positionOffsets[i] * (_blendShapeWeights[shape] / BlendShape::FullWeight);
-            }
-            _posedBounds.Add(position);
-        }
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i)
+            _posedBounds.Add(mesh.Posed(i, _blendShapeWeights).position);
         _posedModel = model.Shared();
         _posedWeights = _blendShapeWeights;
     }

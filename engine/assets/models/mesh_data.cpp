@@ -5,6 +5,16 @@
 
 namespace engine {
 
+MeshData::Vertex MeshData::Posed(std::size_t i, std::span<const float> weights) const {
+    Vertex vertex{positions[i], normals[i]};
+    for (std::size_t shape = 0; shape < std::min(weights.size(), blendShapes.size()); ++shape) {
+        const float weight = weights[shape] / BlendShape::FullWeight;
+        vertex.position += blendShapes[shape].positionOffsets[i] * weight;
+        vertex.normal += blendShapes[shape].normalOffsets[i] * weight;
+    }
+    return vertex;
+}
+
 std::optional<std::array<Vec3, 4>> FilledFace(const MeshData& mesh) {
     const Vec3 size = mesh.bounds.Size();
     const float largest = std::max({size.x, size.y, size.z});

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct MeshData {
     std::vector<BlendShape> blendShapes;
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
+
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+    };
+    /// Vertex `i` as its blend shapes at `weights` (up to `BlendShape::FullWeight` each) pose it.
+    Vertex Posed(std::size_t i, std::span<const float> weights) const;
 };
 
 /// The corners of the bounds' one face that the triangles fill exactly, all turned outwards the same way, in order

@@ -21,13 +21,9 @@ struct MeshVertex {
 void MeshBuffers::Fill(const MeshData& mesh, std::span<const float> blendShapeWeights) {
     std::vector<MeshVertex> vertices(mesh.positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {mesh.positions[i], mesh.normals[i], Pack(mesh.colors[i]), Vec4{mesh.uv0[i], mesh.uv1[i]},
+        const MeshData::Vertex posed = mesh.Posed(i, blendShapeWeights);
+        vertices[i] = {posed.position, posed.normal, Pack(mesh.colors[i]), Vec4{mesh.uv0[i], mesh.uv1[i]},
                        Vec2{mesh.glow[i], mesh.trim[i]}};
-        for (std::size_t shape = 0; shape < std::min(blendShapeWeights.size(), mesh.blendShapes.size()); ++shape) {
-            const float weight = blendShapeWeights[shape] / BlendShape::FullWeight;
-            vertices[i].position += mesh.blendShapes[shape].positionOffsets[i] * weight;
-            vertices[i].normal += mesh.blendShapes[shape].normalOffsets[i] * weight;
-        }
     }
 
     glBindVertexArray(_layout);

@@ -17,14 +17,17 @@ void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int sa
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
+/// The smallest box round all of them; none if there are none.
+PixelBox Around(std::span<const PixelBox> boxes) {
+    PixelBox all;
+    for (const PixelBox& box : boxes) all = all.IsEmpty() ? box : all.Around(box);
+    return all;
+}
+
 /// The boxes, some of them merged where clearing the texels between them costs less than clearing them apart.
 std::vector<PixelBox> Merged(std::vector<PixelBox> boxes) {
     // Each merge compares every pair; a run frame has 20 to 61 casters, merged in 7 to 11 µs on average.
-    if (boxes.size() > MostBoxesMerged) {
-        PixelBox all = boxes.front();
-        for (const PixelBox& box : boxes) all = all.Around(box);
-        return {all};
-    }
+    if (boxes.size() > MostBoxesMerged) return {Around(boxes)};
     while (boxes.size() > 1) {
         std::size_t first = 0, second = 0;
         long least = TexelsAClearCosts;
@@ -118,9 +121,7 @@ void ShadowMap::Begin(int size, std::span<const Area> casters) {
         ScissorTo(box);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    PixelBox all;
-    for (const PixelBox& box : drawn) all = all.IsEmpty() ? box : all.Around(box);
-    ScissorTo(all);
+    ScissorTo(Around(drawn));
     _drawn = std::move(drawn);
 }
 
