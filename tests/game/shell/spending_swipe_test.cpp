@@ -18,6 +18,7 @@ namespace {
 constexpr float SwipeReach = 0.1f;  ///< In screen widths, each way.
 constexpr double SwipeTime = 0.3;
 constexpr double SettleTime = 0.5;
+constexpr int MostPrizes = 3;  ///< Between the end of a run and its panel.
 
 class SpendingSwipeTest : public MergeTest {
 public:
@@ -36,9 +37,10 @@ public:
         Press("Start");
         StepSeconds(1);
         driver->PressKey(key);
-        // The end prize comes first.
-        const auto answer = [this, control] { return CanPress(control) || (driver->Tap("Claim") && false); };
-        ASSERT_TRUE(StepUntil(answer, 20)) << control << " never showed";
+        // The end prizes come first.
+        const auto shows = [control] { return CanPress(control) || CanPress("Claim"); };
+        for (int prize = 0; prize < MostPrizes && StepUntil(shows, 20) && !CanPress(control); ++prize) Press("Claim");
+        ASSERT_TRUE(CanPress(control)) << control << " never showed";
     }
     void InTheAbilityChoice() { InTheRun(Key::S, "WatchReroll"); }
     void OnTheEndPanel() { InTheRun(Key::V, "WatchClaim"); }
