@@ -2,7 +2,6 @@
 
 #include "engine/assets/describe.h"
 #include "engine/core/time.h"
-#include "engine/ui/controls/event_system.h"
 
 namespace engine {
 namespace {
@@ -25,8 +24,14 @@ void Button::Click() {
     Clicked.Raise();
 }
 
+void Button::OnPointerDown(const PointerEvent&) {
+    SetHeld(interactable);
+    _press.Down(true);
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
-    if (tapOnly && !EventSystem::PressIsTap()) return;
+    const bool tap = _press.Up(true);
+    if (tapOnly && !tap) return;
     Click();
 }
 

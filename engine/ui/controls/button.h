@@ -3,6 +3,7 @@
 #include "engine/assets/bound_action.h"
 #include "engine/core/event.h"
 #include "engine/ui/controls/pointer.h"
+#include "engine/ui/controls/tap_only_press.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ public:
     bool tapOnly = false;  ///< For what spends money, a ticket or an ad.
 
 protected:
-    void OnPointerDown(const PointerEvent&) override { SetHeld(interactable); }
+    void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { SetHeld(false); }
     void OnPointerClick(const PointerEvent&) override;
     void OnEnable() override;
@@ -38,6 +39,7 @@ private:
     void SetHeld(bool held);
 
     BoundAction onClick;
+    TapOnlyPress _press;
     bool _held = false;
     double _releasedAt = -1;  ///< Real time.
 };

@@ -1,7 +1,6 @@
 #include "game/merge/pieces/rewarded_merge_item_behaviour.h"
 
 #include "engine/input/input.h"
-#include "engine/ui/controls/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "framework/services/vibrator.h"
 #include "game/monetisation/ads/qorvid_ads.h"
@@ -42,10 +41,9 @@ Routine RewardedMergeItemBehaviour::CountDown() {
 }
 
 void RewardedMergeItemBehaviour::OnFrame() {
-    // A tap ends on it, so that a swipe or a drag that passes over it spends nothing.
-    if (Input::PointerDown()) _isPressed = IsUnderPointer(layerMask);
-    if (!Input::PointerUp() || !std::exchange(_isPressed, false)) return;
-    if (!_timerRoutine || !EventSystem::PressIsTap() || !IsUnderPointer(layerMask)) return;
+    // Only a tap, so that a swipe or a drag that passes over it spends nothing.
+    if (Input::PointerDown()) _press.Down(IsUnderPointer(layerMask));
+    if (!Input::PointerUp() || !_press.Up(IsUnderPointer(layerMask)) || !_timerRoutine) return;
     Log::Info("Clicked on: {}", Object().Name());
     if (UiOverObjectChecker::IsPointerOverUIElement() || !QorvidAds::IsRewardedReady()) return;
 

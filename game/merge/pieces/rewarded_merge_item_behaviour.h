@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/controls/tap_only_press.h"
 #include "game/merge/pieces/merge_item_behaviour.h"
 
 namespace game {
@@ -28,7 +29,7 @@ private:
     LayerMask layerMask;
 
     RoutineHandle _timerRoutine;
-    bool _isPressed = false;  ///< The pointer went down on it, and is still held.
+    TapOnlyPress _press;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/shell/widgets/button_element_controller.h"
 
-#include "engine/ui/controls/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/services/audio.h"
@@ -35,19 +34,22 @@ bool ButtonElementController::ShouldShowTextArea() const {
 }
 
 void ButtonElementController::OnPointerDown(const PointerEvent&) {
-    _isSwipe = false;
+    _press.Down(true);
     Model().Pressed.SetValue(true);
 }
 
 void ButtonElementController::OnPointerUp(const PointerEvent&) {
-    _isSwipe |= tapOnly && !EventSystem::PressIsTap();
-    Model().Pressed.SetValue(false);
+    LetGo(true);
 }
 
 void ButtonElementController::OnPointerExit(const PointerEvent&) {
     Model().Hovering = false;
-    // A finger that leaves the button is on its way somewhere else.
-    _isSwipe |= tapOnly && Model().Pressed.Value();
+    // A finger that leaves the button lets it rise, and is on its way somewhere else.
+    LetGo(false);
+}
+
+void ButtonElementController::LetGo(bool onIt) {
+    if (Model().Pressed.Value()) _wasTap = _press.Up(onIt);
     Model().Pressed.SetValue(false);
 }
 

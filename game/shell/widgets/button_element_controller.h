@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/pointer.h"
+#include "engine/ui/controls/tap_only_press.h"
 #include "framework/events/subject.h"
 #include "framework/ui/ui_controller.h"
 #include "game/prelude.h"
@@ -51,14 +52,17 @@ public:
     void OnPointerUp(const PointerEvent&) override;
     void OnPointerExit(const PointerEvent&) override;
     /// Whether the rise that follows the last press clicks.
-    bool IsClickDue() const { return !_isSwipe; }
+    bool IsClickDue() const { return !tapOnly || _wasTap; }
 
     Action OnClicked;
     bool tapOnly = false;  ///< For what spends money, a ticket or an ad.
 
 private:
-    std::string text;       ///< The first label; when empty, the label keeps its authored text.
-    bool _isSwipe = false;  ///< The last press was no tap, and the button is `tapOnly`.
+    void LetGo(bool onIt);
+
+    std::string text;  ///< The first label; when empty, the label keeps its authored text.
+    TapOnlyPress _press;
+    bool _wasTap = false;  ///< The last press.
 };
 
 /// Moves and colours the button. A tap of any length sinks it fully before it clicks.
