@@ -4,13 +4,15 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/pointer_targets.h"
 
 namespace engine {
 namespace {
 
-constexpr int DefaultDragThreshold = 10;
+/// A press that would still be a tap does not become a drag.
+constexpr int DefaultDragThreshold = int(EventSystem::TapSlop);
 
 /// `hit` or its nearest ancestor that `handles`; empty in a group that is not interactable.
 Ref<SceneObject> Bubble(Ref<SceneObject> hit, bool (*handles)(const SceneObject&)) {
@@ -35,7 +37,8 @@ public:
 
     PointerTargets targets;
     int dragThreshold = DefaultDragThreshold;
-    float travel = 0;  ///< The farthest the pointer has been from where it was pressed, in pixels.
+    float travel = 0;        ///< The farthest the pointer has been from where it was pressed, in pixels.
+    bool dragBegan = false;  ///< Since the press.
 
 private:
     void Update() {
@@ -65,6 +68,7 @@ private:
     void Press(const Ref<SceneObject>& hit, const Ref<SceneObject>& over) {
         _event.pressPosition = _event.position;
         travel = 0;
+        dragBegan = false;
         _pressed = over;
         _dragged = Bubble(hit, HandlesDrag);
         _dragging = false;
@@ -73,8 +77,8 @@ private:
 
     void Drag() {
         if (!_dragging) {
-            if (Distance(_event.position, _event.pressPosition) < float(dragThreshold)) return;
-            _dragging = true;
+            if (Distance(_event.position, _event.pressPosition) < float(dragThreshold) * Canvas::ScaleFactor()) return;
+            _dragging = dragBegan = true;
             if (_pressed != _dragged) Send(std::exchange(_pressed, {}), &IPointerHandler::OnPointerUp);
             Send(_dragged, &IDragHandler::OnBeginDrag);
         }
@@ -125,12 +129,12 @@ int EventSystem::DragThreshold() {
     return router->dragThreshold;
 }
 
-void EventSystem::SetDragThreshold(int pixels) {
-    router->dragThreshold = pixels;
+void EventSystem::SetDragThreshold(int units) {
+    router->dragThreshold = units;
 }
 
 bool EventSystem::PressIsTap() {
-    return router->travel < float(router->dragThreshold);
+    return !router->dragBegan && router->travel <= TapSlop * Canvas::ScaleFactor();
 }
 
 void EventSystem::Consider(SceneObject& object) {

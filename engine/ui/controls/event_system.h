@@ -19,12 +19,18 @@ public:
     /// The object whose pointer handlers a press there would reach.
     static Ref<SceneObject> PressTargetAt(Vec2 screenPoint);
 
-    /// How many pixels a held pointer moves before a drag begins.
+    /// How far a held pointer moves before a drag begins, in units of the screen canvas, so that it is the same share
+    /// of the screen at every size.
     static int DragThreshold();
-    static void SetDragThreshold(int pixels);
-    /// Whether the press that is held, or that has just ended, has kept within the drag threshold of where it went
-    /// down all along: a tap, and not a swipe.
+    static void SetDragThreshold(int units);
+    /// Whether the press that is held, or that has just ended, is a tap and not a swipe: no drag has taken it over,
+    /// and it has kept within `TapSlop` of where it went down all along.
     static bool PressIsTap();
+
+    /// In units of the screen canvas. The touch slop of phones is eight density-independent points, and a phone of
+    /// 16:9 is 640 such points high whatever its pixels, so that is 16 of the 1280 units; a taller phone has fewer
+    /// points to the unit, so there it is more than eight.
+    static constexpr float TapSlop = 16;
 
     /// Rectangles and graphics report here when they are enabled, so that a raycast need not search the scene.
     static void Consider(SceneObject& object);

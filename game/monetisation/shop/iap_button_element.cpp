@@ -16,6 +16,11 @@ void IAPButtonElement::Describe(Type<IAPButtonElement>& type) {
         .Action("OnIAPButtonClicked", &IAPButtonElement::OnIAPButtonClicked);
 }
 
+void IAPButtonElement::OnCreate() {
+    // What it asks for costs real money: a swipe across it asks for nothing.
+    button->tapOnly = true;
+}
+
 void IAPButtonElement::ShowOffer(OfferType offer) {
     if (_isPurchased || IAPController::IsOwned(offer)) return SetPurchased();
     const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(offer);

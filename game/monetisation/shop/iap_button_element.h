@@ -30,6 +30,7 @@ public:
     Event<> Clicked;
 
 private:
+    void OnCreate() override;
     void OnEnable() override { Initialize(); }
     void OnRequestEnded();
 

@@ -1,6 +1,7 @@
 // Players steer and drag all the time, also where a button happens to be. What spends money, a ticket or an ad answers
 // only a tap.
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/screen_contents.h"
 #include "engine/ui/ui.h"
 #include "game/merge/grid/merge_area_controller.h"
@@ -20,8 +21,25 @@ constexpr double SwipeTime = 0.3;
 constexpr double SettleTime = 0.5;
 constexpr int MostPrizes = 3;  ///< Between the end of a run and its panel.
 
+class SpendingSwipeTest;
+
+struct SpendingControl {
+    const char* name;  ///< Of the pressable; none for the ad offer, which lies on the grid's first slot.
+    int money;
+    int tickets;
+    void (SpendingSwipeTest::*reach)();
+};
+
 class SpendingSwipeTest : public MergeTest {
 public:
+    /// Gives the player what the control asks for and brings it on the screen; the point at which to press it.
+    Vec2 Reach(const SpendingControl& control) {
+        MergeTest::SkipLevels(1);
+        PlayerData::SetPlayerMoney(control.money);
+        PlayerData::SetSkipAdsCount(control.tickets);
+        (this->*control.reach)();
+        return PointOf(control.name);
+    }
     // Each brings a control on the screen, ready to be pressed.
     void OnTheMergeScreen() {
         LaunchToMerge({});
@@ -29,6 +47,7 @@ public:
     }
     void WithTheAdOffer() {
         SkipLevels(6);
+        MergeAreaController::SetLastRewardedMergeOfferShowLevel(0);
         OnTheMergeScreen();
     }
     void InTheRun(Key key, std::string_view control) {
@@ -58,6 +77,13 @@ public:
     }
     void OnACharm() { InTheCollectionAt(1, "CHARMS"); }
     void OnAPet() { InTheCollectionAt(2, "PETS"); }
+    void InTheShop() {
+        SkipLevels(7);
+        OnTheMergeScreen();
+        Press("TabShop");
+        Press("ShopSkipIt");
+        StepSeconds(SettleTime);
+    }
 
     /// Steers across it and back, ending where it began.
     void SwipeAt(Vec2 point) {
@@ -77,16 +103,26 @@ public:
         const ScreenContents::Pressable* pressable = screen.FindPressable(control);
         return pressable ? pressable->point : Vec2{-1};
     }
+    /// In pixels; none for the ad offer.
+    static float WidthOf(std::string_view control) {
+        const ScreenContents screen = ScreenContents::Read();
+        const ScreenContents::Pressable* pressable = control.empty() ? nullptr : screen.FindPressable(control);
+        return pressable ? pressable->rect.Size().x : 0;
+    }
+
+    /// Presses, moves by `move` and lets go there, and answers the store as one who meant to buy.
+    void PressAndMove(Vec2 point, Vec2 move) {
+        driver->Press(point);
+        driver->MoveTo(point + move);
+        driver->Release();
+        StepSeconds(SettleTime);
+        if (CanPress("Confirm")) Press("Confirm");
+    }
+    /// What a player sees change when something was bought.
+    static auto Possessions() { return std::tuple{PlayerData::PlayerMoney(), PlayerData::SkipAdsCount(), Layout()}; }
 
 private:
     void AwaitAd() { ASSERT_TRUE(StepUntil(&QorvidAds::IsRewardedReady)); }
-};
-
-struct SpendingControl {
-    const char* name;  ///< Of the pressable; none for the ad offer, which lies on the grid's first slot.
-    int money;
-    int tickets;
-    void (SpendingSwipeTest::*reach)();
 };
 
 TEST_F(SpendingSwipeTest, ASwipeAcrossWhatSpendsSpendsNothingAndATapStillDoes) {
@@ -103,11 +139,7 @@ TEST_F(SpendingSwipeTest, ASwipeAcrossWhatSpendsSpendsNothingAndATapStillDoes) {
     for (const SpendingControl& control : controls) {
         SCOPED_TRACE(*control.name ? control.name : "the ad offer");
         Restart();
-        MergeTest::SkipLevels(1);
-        PlayerData::SetPlayerMoney(control.money);
-        PlayerData::SetSkipAdsCount(control.tickets);
-        (this->*control.reach)();
-        const Vec2 point = PointOf(control.name);
+        const Vec2 point = Reach(control);
         ASSERT_NE(point, Vec2{-1}) << "it cannot be pressed";
         const int money = PlayerData::PlayerMoney();
         const int tickets = PlayerData::SkipAdsCount();
@@ -119,6 +151,41 @@ TEST_F(SpendingSwipeTest, ASwipeAcrossWhatSpendsSpendsNothingAndATapStillDoes) {
         driver->Tap(point);
         StepSeconds(SettleTime);
         EXPECT_LT(PlayerData::PlayerMoney() + PlayerData::SkipAdsCount(), money + tickets);
+    }
+}
+
+struct ScreenOfAPhone {
+    Vec2 size;
+    float wobble;  ///< Pixels: eight points on a phone of that size, as far as a finger that means to tap strays.
+};
+
+// A finger never holds quite still, on a small screen or on a sharp one; a swipe across what spends still spends
+// nothing.
+TEST_F(SpendingSwipeTest, AWobbleBuysAndASwipeOfAFewPercentOfTheButtonDoesNotAtEverySize) {
+    const ScreenOfAPhone screens[] = {{{400, 1000}, 12}, {{540, 960}, 12}, {{1080, 1920}, 21}, {{1440, 2560}, 28}};
+    const SpendingControl controls[] = {
+        {"BuyPiece", 100'000, 0, &SpendingSwipeTest::OnTheMergeScreen},
+        {"PurchaseTickets0", 0, 0, &SpendingSwipeTest::InTheShop},
+        {"", 0, 2, &SpendingSwipeTest::WithTheAdOffer},
+    };
+    constexpr float SwipeShare = 0.08f;  ///< Of the button's width.
+    for (const ScreenOfAPhone& screen : screens) {
+        for (const SpendingControl& control : controls) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", *control.name ? control.name : "the ad offer", screen.size.x,
+                                     screen.size.y));
+            Restart();
+            Screen::SetSize(screen.size);
+            const Vec2 point = Reach(control);
+            ASSERT_NE(point, Vec2{-1}) << "it cannot be pressed";
+            const auto before = Possessions();
+
+            if (const float width = WidthOf(control.name)) {
+                PressAndMove(point, {SwipeShare * width, 0});
+                EXPECT_EQ(Possessions(), before) << "a swipe bought";
+            }
+            PressAndMove(point, {screen.wobble, 0});
+            EXPECT_NE(Possessions(), before) << "a wobble of " << screen.wobble << " pixels bought nothing";
+        }
     }
 }
 

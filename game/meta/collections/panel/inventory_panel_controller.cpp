@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr int PanelDragThreshold = 10;  ///< Pixels.
+constexpr int PanelDragThreshold = 10;  ///< Canvas units.
 
 /// Only what an ad pays for has to wait for its level.
 ItemStatus StatusOf(bool isEquipped, bool isUnlocked, PurchaseType purchaseType, int requiredLevel) {

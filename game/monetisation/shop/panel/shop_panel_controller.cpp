@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr int ShopDragThreshold = 20;  ///< Pixels.
+constexpr int ShopDragThreshold = 20;  ///< Canvas units.
 
 /// Gives the cards the offers from `first` on, which are numbered without gaps.
 void FillCards(const std::vector<Ref<ShopSmallItemElement>>& cards, OfferType first) {
