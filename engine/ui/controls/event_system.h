@@ -27,10 +27,11 @@ public:
     /// and it has kept within `TapSlop` of where it went down all along.
     static bool PressIsTap();
 
-    /// In units of the screen canvas. The touch slop of phones is eight density-independent points, and a phone of
-    /// 16:9 is 640 such points high whatever its pixels, so that is 16 of the 1280 units; a taller phone has fewer
-    /// points to the unit, so there it is more than eight.
-    static constexpr float TapSlop = 16;
+    /// In units of the screen canvas, so that it is the same share of the screen at every size. A phone's touch slop is
+    /// eight density-independent points; the phones of today are 850 to 960 such points high, whatever their pixels,
+    /// which makes eight of them 10.7 to 12 of the 1280 units (on an older 16:9 phone, 640 points high, 16). No more
+    /// than 12, so that a swipe of 8% across the narrowest button that spends (156 units) is no tap.
+    static constexpr float TapSlop = 12;
 
     /// Rectangles and graphics report here when they are enabled, so that a raycast need not search the scene.
     static void Consider(SceneObject& object);

@@ -156,15 +156,16 @@ TEST_F(SpendingSwipeTest, ASwipeAcrossWhatSpendsSpendsNothingAndATapStillDoes) {
 
 struct ScreenOfAPhone {
     Vec2 size;
-    float wobble;  ///< Pixels: eight points on a phone of that size, as far as a finger that means to tap strays.
+    float wobble;  ///< Pixels: as far as a finger that means to tap strays, eight points on a phone of that height.
 };
 
 // A finger never holds quite still, on a small screen or on a sharp one; a swipe across what spends still spends
 // nothing.
 TEST_F(SpendingSwipeTest, AWobbleBuysAndASwipeOfAFewPercentOfTheButtonDoesNotAtEverySize) {
-    const ScreenOfAPhone screens[] = {{{400, 1000}, 12}, {{540, 960}, 12}, {{1080, 1920}, 21}, {{1440, 2560}, 28}};
+    const ScreenOfAPhone screens[] = {{{400, 1000}, 9}, {{540, 960}, 9}, {{1080, 1920}, 17}, {{1440, 2560}, 23}};
     const SpendingControl controls[] = {
         {"BuyPiece", 100'000, 0, &SpendingSwipeTest::OnTheMergeScreen},
+        {"UpgradePower", 100'000, 0, &SpendingSwipeTest::OnTheMergeScreen},
         {"PurchaseTickets0", 0, 0, &SpendingSwipeTest::InTheShop},
         {"", 0, 2, &SpendingSwipeTest::WithTheAdOffer},
     };
