@@ -19,6 +19,7 @@ using Value = SavedSettings::Value;
 
 constexpr const char* LogSuffix = "-wal";
 constexpr const char* LogIndexSuffix = "-shm";
+constexpr const char* DraftSuffix = ".new";
 
 // Each frame's transaction adds whole pages to the log, so without a bound a save of a few pages grows a log of
 // megabytes, and a disk with less room than that refuses every frame. Copying the log into the file this often keeps
@@ -53,10 +54,14 @@ Connection Open(const std::string& name, int flags) {
     return connection;
 }
 
+void RequirePlainLog(const std::string& path) {
+    for (const char* suffix : {LogSuffix, LogIndexSuffix}) RequirePlainFile(path + suffix, path + suffix);
+}
+
 /// The file, and its log and the log's index when they are there.
 Connection OpenPlainFiles(const std::string& path, int flags) {
     RequirePlainFile(path);
-    for (const char* suffix : {LogSuffix, LogIndexSuffix}) RequirePlainFile(path + suffix, path + suffix);
+    RequirePlainLog(path);
     return Open(path, flags);
 }
 
@@ -167,8 +172,17 @@ SaveFile::Values SaveFile::Read(const std::string& path) {
     return ReadAll(Open(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
 }
 
+void SaveFile::RequireRoomBeside(const std::string& path) {
+    RequirePlainLog(path);
+    const std::string draft = path + DraftSuffix;
+    std::error_code error;
+    if (fs::is_directory(draft, error) && !fs::is_empty(draft, error)) {
+        throw SaveError(fmt::format("{} is a folder that is not empty", draft));
+    }
+}
+
 void SaveFile::Replace(const std::string& path, const Values& values) {
-    const std::string draft = path + ".new";
+    const std::string draft = path + DraftSuffix;
     std::error_code error;
     fs::remove(draft, error);
     {

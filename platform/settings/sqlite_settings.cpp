@@ -22,6 +22,20 @@ bool IsAbsent(const std::string& path) {
     return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
 }
 
+/// Refuses a folder that could never be made, because something that is not a folder stands above it. One that is
+/// merely missing may be on a disk that is not there yet, and is made once it can be.
+void RequireFolderCanBeMade(const std::string& folder) {
+    for (std::filesystem::path above = std::filesystem::path(folder).parent_path(); !above.empty();
+         above = above.parent_path()) {
+        if (IsAbsent(above)) continue;
+        const std::string_view kind = KindInsteadOf(std::filesystem::file_type::directory, above);
+        if (kind.empty()) return;
+        throw SaveError(
+            fmt::format("The data folder {} cannot be made, since {} is {}. Choose a folder with --data-dir.", folder,
+                        above.string(), kind));
+    }
+}
+
 }  // namespace
 
 SqliteSettings::SqliteSettings(const std::string& folder)
@@ -29,7 +43,13 @@ SqliteSettings::SqliteSettings(const std::string& folder)
     if (const std::string_view kind = KindInsteadOf(std::filesystem::file_type::directory, folder); !kind.empty()) {
         throw SaveError(fmt::format("The data folder {} is {}. Choose a folder with --data-dir.", folder, kind));
     }
-    _lock.Acquire();
+    if (!_lock.Acquire()) RequireFolderCanBeMade(folder);
+    try {
+        SaveFile::RequireRoomBeside(_path);
+    } catch (const SaveError& error) {
+        throw SaveError(fmt::format("Cannot save to {}: {}. Move it away, or choose another folder with --data-dir.",
+                                    _path, error.what()));
+    }
     Load();
     engine::World::On(engine::Phase::Commit).Subscribe(this, &SqliteSettings::Commit);
 }

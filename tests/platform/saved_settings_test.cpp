@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <sqlite3.h>
 
@@ -247,6 +248,8 @@ TEST_F(SavedSettingsTest, APipeOrAFolderInPlaceOfTheSaveIsRefusedAndNotWaitedFor
         {[&] { fs::create_directory(path); }, DataFolder(), "Cannot read the saved game " + path + ": it is a folder"},
         {[&] { std::ofstream{file}; }, file,
          "The data folder " + file + " is a file. Choose a folder with --data-dir."},
+        {[] {}, file + "/games/1",
+         "The data folder " + file + "/games/1 cannot be made, since " + file + " is a file. Choose a folder"},
     };
     for (const auto& [make, folder, message] : oddFiles) {
         make();
@@ -268,6 +271,32 @@ TEST_F(SavedSettingsTest, APipeOrAFolderInPlaceOfTheSaveIsRefusedAndNotWaitedFor
         EXPECT_EQ(Logged("Cannot save to " + path + " (" + problem + ")"), 1);
         EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"Money", money}}));
     }
+}
+
+TEST_F(SavedSettingsTest, AFolderOrAPipeWhereTheLogGoesIsRefusedAndTheSaveIsKept) {
+    settings->SetInt("Money", 7);
+    settings.reset();
+    const auto contents = [&] { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); };
+    const std::string saved = contents();
+    const std::pair<std::string, std::function<void(const std::string&)>> oddFiles[] = {
+        {path + "-wal", [](const std::string& odd) { fs::create_directory(odd); }},
+        {path + "-wal", [](const std::string& odd) { mkfifo(odd.c_str(), 0644); }},
+        {path + "-shm", [](const std::string& odd) { mkfifo(odd.c_str(), 0644); }},
+        {path + ".new", [](const std::string& odd) { fs::create_directories(odd + "/inside"); }},
+    };
+    for (const auto& [odd, make] : oddFiles) {
+        make(odd);
+        const std::string kind = fs::is_fifo(odd)        ? "a pipe, not a file"
+                                 : odd.ends_with(".new") ? "a folder that is not empty"
+                                                         : "a folder, not a file";
+        EXPECT_THAT([&] { SqliteSettings{DataFolder()}; },
+                    testing::ThrowsMessage<SaveError>("Cannot save to " + path + ": " + odd + " is " + kind +
+                                                      ". Move it away, or choose another folder with --data-dir."));
+        fs::remove_all(odd);
+        EXPECT_EQ(contents(), saved) << odd;
+    }
+    Restart();
+    EXPECT_EQ(settings->GetInt("Money"), 7);
 }
 
 TEST_F(SavedSettingsTest, ASecondGameOnTheFolderIsRefused) {
