@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -32,11 +33,16 @@ void Check(sqlite3* database, int result) {
     const char* message = sqlite3_errmsg(database);
     // Our statements are fixed, so a plain error means that the table is not the one we made.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedSaveError(message);
-    throw SaveError(message);
+    if ((result & 0xff) == SQLITE_FULL) throw SaveError(message, SaveTrouble::DiskFull);
+    if ((result & 0xff) == SQLITE_READONLY) throw SaveError(message, SaveTrouble::ReadOnly);
+    if ((result & 0xff) != SQLITE_IOERR && (result & 0xff) != SQLITE_CANTOPEN) throw SaveError(message);
+    // SQLite keeps the system's error for some failures only; for the others it is still the last one.
+    const int systemError = sqlite3_system_errno(database);
+    throw SaveError(message, TroubleOf(systemError != 0 ? systemError : errno));
 }
 
 void Check(const std::error_code& error) {
-    if (error) throw SaveError(error.message());
+    if (error) throw SaveError(error.message(), TroubleOf(error.value()));
 }
 
 /// SQLite would wait for ever on a pipe, and call a folder an empty database.
@@ -162,6 +168,21 @@ SaveFile::Values ReadAll(const Connection& connection) {
 
 }  // namespace
 
+SaveTrouble TroubleOf(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return SaveTrouble::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM: return SaveTrouble::ReadOnly;
+        case ENOENT:
+        case ENOTDIR:
+        case ENODEV: return SaveTrouble::FolderGone;
+        default: return SaveTrouble::Other;
+    }
+}
+
 SaveFile::Values SaveFile::Read(const std::string& path) {
     RequirePlainFile(path);
     // SQLite would take an empty file for a new database and throw its log away.
@@ -219,7 +240,8 @@ std::string SaveFile::SetAside(const std::string& path) {
 
 SaveFile::SaveFile(const std::string& path) : _connection(OpenPlainFiles(path, SQLITE_OPEN_READWRITE)) {
     // Going on would leave a read-only log behind, which would block saving even after the file is writable again.
-    if (sqlite3_db_readonly(_connection.get(), "main") == 1) throw SaveError("the file is read-only");
+    if (sqlite3_db_readonly(_connection.get(), "main") == 1)
+        throw SaveError("the file is read-only", SaveTrouble::ReadOnly);
     // In this mode a transaction survives the end of the process without waiting for the disk.
     Execute(_connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     const std::string logBounds = fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}",
@@ -229,6 +251,19 @@ SaveFile::SaveFile(const std::string& path) : _connection(OpenPlainFiles(path, S
 
 void SaveFile::Write(const Values& values, const Keys& changed) {
     if (changed.empty()) return;
+    try {
+        WriteTransaction(values, changed);
+    } catch (const SaveError& error) {
+        if (error.trouble != SaveTrouble::DiskFull) throw;
+        // The log may hold the room that the disk lacks: copy it into the file, which gives its room back, and try
+        // once more. On a nearly full disk this keeps saving instead of failing whenever the log has grown.
+        if (!sqlite3_get_autocommit(_connection.get())) Execute(_connection, "ROLLBACK");
+        Sync();
+        WriteTransaction(values, changed);
+    }
+}
+
+void SaveFile::WriteTransaction(const Values& values, const Keys& changed) {
     Statement store(_connection, StoreSql);
     Statement erase(_connection, "DELETE FROM settings WHERE key = ?");
     Execute(_connection, "BEGIN IMMEDIATE");

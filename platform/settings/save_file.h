@@ -14,8 +14,14 @@ namespace platform {
 
 /// The file could not be reached, read or written. It may be in perfect order.
 struct SaveError : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit SaveError(const std::string& message, SaveTrouble trouble = SaveTrouble::Other)
+        : runtime_error(message), trouble(trouble) {}
+
+    SaveTrouble trouble;
 };
+
+/// What an `errno` value means for saving.
+SaveTrouble TroubleOf(int systemError);
 
 /// What the file holds is not a save.
 struct DamagedSaveError : SaveError {
@@ -49,6 +55,8 @@ public:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
 private:
+    void WriteTransaction(const Values& values, const Keys& changed);
+
     Connection _connection;
 };
 

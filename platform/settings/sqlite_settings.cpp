@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -113,12 +114,12 @@ void SqliteSettings::DeleteKey(std::string_view key) {
 }
 
 void SqliteSettings::Commit() {
-    if (_failing ? --_commitsUntilRetry <= 0 : !_changed.empty()) Save(false);
+    if (_trouble != SaveTrouble::None ? --_commitsUntilRetry <= 0 : !_changed.empty()) Save(false);
 }
 
 void SqliteSettings::Flush() {
     Save(true);
-    if (!_failing) BackUp();
+    if (_trouble == SaveTrouble::None) BackUp();
 }
 
 void SqliteSettings::Save(bool sync) {
@@ -128,20 +129,21 @@ void SqliteSettings::Save(bool sync) {
         _backupIsStale |= !_changed.empty();
         _changed.clear();
         if (sync) _file->Sync();
-        if (std::exchange(_failing, false)) Log::Info("Saving works again.");
+        if (std::exchange(_trouble, SaveTrouble::None) != SaveTrouble::None) Log::Info("Saving works again.");
     } catch (const std::runtime_error& error) {
         // Closing the file takes a half-made transaction back.
         _file.reset();
         if (_repair == Repair::None && dynamic_cast<const DamagedSaveError*>(&error)) _repair = Repair::SetAside;
         _commitsUntilRetry = CommitsBetweenRetries;
-        if (!std::exchange(_failing, true)) {
+        const auto* saveError = dynamic_cast<const SaveError*>(&error);
+        if (std::exchange(_trouble, saveError ? saveError->trouble : SaveTrouble::Other) == SaveTrouble::None) {
             Log::Error("Cannot save to {} ({}). The game goes on and saves as soon as it can.", _path, error.what());
         }
     }
 }
 
 void SqliteSettings::OpenFile() {
-    if (!_lock.Acquire()) throw SaveError("its folder cannot be created");
+    if (!_lock.Acquire()) throw SaveError("its folder cannot be created", TroubleOf(errno));
     if (_repair == Repair::SetAside) {
         Log::Warning("The damaged save is kept as {}.", SaveFile::SetAside(_path));
         _repair = Repair::Create;

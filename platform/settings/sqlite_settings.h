@@ -24,6 +24,7 @@ public:
 
     void Flush() override;
     void DeleteKey(std::string_view key) override;
+    SaveTrouble Trouble() const override { return _trouble; }
 
 private:
     /// What must happen to `save.db` before changes can be written to it.
@@ -47,7 +48,7 @@ private:
     SaveFile::Keys _changed;
     Repair _repair = Repair::None;
     bool _backupIsStale = false;
-    bool _failing = false;
+    SaveTrouble _trouble = SaveTrouble::None;
     int _commitsUntilRetry = 0;
 };
 

@@ -1,9 +1,7 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,29 +10,13 @@
 
 #include "platform/settings/sqlite_settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Makes every write to a file fail for as long as it lives.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit nothing{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
+using engine::FullDisk;
 
 /// Takes the right to write to a folder and its files away for as long as it lives.
 class ReadOnlyDisk {
@@ -210,11 +192,27 @@ TEST_F(SavedSettingsTest, AFullDiskIsReportedOnceAndSavingResumes) {
             settings->Flush();
         }
         EXPECT_EQ(settings->GetInt("After"), 2);
+        EXPECT_EQ(settings->Trouble(), SaveTrouble::DiskFull);
     }
     StepSeconds(3);
 
     EXPECT_EQ(Logged("Cannot save"), 1);
+    EXPECT_EQ(settings->Trouble(), SaveTrouble::None);
     EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"After", 2}, {"Before", 2}, {"Money", 1}}));
+}
+
+TEST_F(SavedSettingsTest, OnANearlyFullDiskTheLogGivesItsRoomBackAndSavingGoesOn) {
+    // Room for the file, but not for the log to grow to its usual size before it is copied into the file.
+    const FullDisk nearlyFull(64 << 10);
+    for (int frame = 0; frame < 300; ++frame) {
+        settings->SetInt("Money", frame);
+        settings->SetString("Padding", std::string(5000, char('a' + frame % 26)));
+        Step();
+    }
+
+    EXPECT_EQ(Logged("Cannot save"), 0);
+    EXPECT_EQ(settings->Trouble(), SaveTrouble::None);
+    EXPECT_EQ(SaveFile::Read(path).at("Money"), SavedSettings::Value(299));
 }
 
 TEST_F(SavedSettingsTest, AReadOnlyFolderIsReadAndSavingResumes) {
@@ -225,6 +223,7 @@ TEST_F(SavedSettingsTest, AReadOnlyFolderIsReadAndSavingResumes) {
         Restart();
         settings->SetInt("Money", settings->GetInt("Money") + 1);
         StepSeconds(5);
+        EXPECT_EQ(settings->Trouble(), SaveTrouble::ReadOnly);
     }
     StepSeconds(3);
 
