@@ -36,7 +36,7 @@ void Check(sqlite3* database, int result) {
     if ((result & 0xff) == SQLITE_FULL) throw SaveError(message, SaveTrouble::DiskFull);
     if ((result & 0xff) == SQLITE_READONLY) throw SaveError(message, SaveTrouble::ReadOnly);
     if ((result & 0xff) != SQLITE_IOERR && (result & 0xff) != SQLITE_CANTOPEN) throw SaveError(message);
-    // SQLite keeps the system's error for some failures only; for the others it is still the last one.
+    // SQLite keeps the system's error for some failures only; for the others `errno` still holds it.
     const int systemError = sqlite3_system_errno(database);
     throw SaveError(message, TroubleOf(systemError != 0 ? systemError : errno));
 }
@@ -240,8 +240,9 @@ std::string SaveFile::SetAside(const std::string& path) {
 
 SaveFile::SaveFile(const std::string& path) : _connection(OpenPlainFiles(path, SQLITE_OPEN_READWRITE)) {
     // Going on would leave a read-only log behind, which would block saving even after the file is writable again.
-    if (sqlite3_db_readonly(_connection.get(), "main") == 1)
+    if (sqlite3_db_readonly(_connection.get(), "main") == 1) {
         throw SaveError("the file is read-only", SaveTrouble::ReadOnly);
+    }
     // In this mode a transaction survives the end of the process without waiting for the disk.
     Execute(_connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     const std::string logBounds = fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}",
