@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -19,6 +20,7 @@ using Value = SavedSettings::Value;
 
 constexpr const char* LogSuffix = "-wal";
 constexpr const char* LogIndexSuffix = "-shm";
+constexpr const char* DraftSuffix = ".new";
 
 // Each frame's transaction adds whole pages to the log, so without a bound a save of a few pages grows a log of
 // megabytes, and a disk with less room than that refuses every frame. Copying the log into the file this often keeps
@@ -31,11 +33,16 @@ void Check(sqlite3* database, int result) {
     const char* message = sqlite3_errmsg(database);
     // Our statements are fixed, so a plain error means that the table is not the one we made.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedSaveError(message);
-    throw SaveError(message);
+    if ((result & 0xff) == SQLITE_FULL) throw SaveError(message, SaveTrouble::DiskFull);
+    if ((result & 0xff) == SQLITE_READONLY) throw SaveError(message, SaveTrouble::ReadOnly);
+    if ((result & 0xff) != SQLITE_IOERR && (result & 0xff) != SQLITE_CANTOPEN) throw SaveError(message);
+    // SQLite keeps the system's error for some failures only; for the others `errno` still holds it.
+    const int systemError = sqlite3_system_errno(database);
+    throw SaveError(message, TroubleOf(systemError != 0 ? systemError : errno));
 }
 
 void Check(const std::error_code& error) {
-    if (error) throw SaveError(error.message());
+    if (error) throw SaveError(error.message(), TroubleOf(error.value()));
 }
 
 /// SQLite would wait for ever on a pipe, and call a folder an empty database.
@@ -53,10 +60,14 @@ Connection Open(const std::string& name, int flags) {
     return connection;
 }
 
+void RequirePlainLog(const std::string& path) {
+    for (const char* suffix : {LogSuffix, LogIndexSuffix}) RequirePlainFile(path + suffix, path + suffix);
+}
+
 /// The file, and its log and the log's index when they are there.
 Connection OpenPlainFiles(const std::string& path, int flags) {
     RequirePlainFile(path);
-    for (const char* suffix : {LogSuffix, LogIndexSuffix}) RequirePlainFile(path + suffix, path + suffix);
+    RequirePlainLog(path);
     return Open(path, flags);
 }
 
@@ -157,6 +168,21 @@ SaveFile::Values ReadAll(const Connection& connection) {
 
 }  // namespace
 
+SaveTrouble TroubleOf(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return SaveTrouble::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM: return SaveTrouble::ReadOnly;
+        case ENOENT:
+        case ENOTDIR:
+        case ENODEV: return SaveTrouble::FolderGone;
+        default: return SaveTrouble::Other;
+    }
+}
+
 SaveFile::Values SaveFile::Read(const std::string& path) {
     RequirePlainFile(path);
     // SQLite would take an empty file for a new database and throw its log away.
@@ -167,8 +193,17 @@ SaveFile::Values SaveFile::Read(const std::string& path) {
     return ReadAll(Open(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
 }
 
+void SaveFile::RequireRoomBeside(const std::string& path) {
+    RequirePlainLog(path);
+    const std::string draft = path + DraftSuffix;
+    std::error_code error;
+    if (fs::is_directory(draft, error) && !fs::is_empty(draft, error)) {
+        throw SaveError(fmt::format("{} is a folder that is not empty", draft));
+    }
+}
+
 void SaveFile::Replace(const std::string& path, const Values& values) {
-    const std::string draft = path + ".new";
+    const std::string draft = path + DraftSuffix;
     std::error_code error;
     fs::remove(draft, error);
     {
@@ -205,7 +240,9 @@ std::string SaveFile::SetAside(const std::string& path) {
 
 SaveFile::SaveFile(const std::string& path) : _connection(OpenPlainFiles(path, SQLITE_OPEN_READWRITE)) {
     // Going on would leave a read-only log behind, which would block saving even after the file is writable again.
-    if (sqlite3_db_readonly(_connection.get(), "main") == 1) throw SaveError("the file is read-only");
+    if (sqlite3_db_readonly(_connection.get(), "main") == 1) {
+        throw SaveError("the file is read-only", SaveTrouble::ReadOnly);
+    }
     // In this mode a transaction survives the end of the process without waiting for the disk.
     Execute(_connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     const std::string logBounds = fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}",
@@ -215,6 +252,19 @@ SaveFile::SaveFile(const std::string& path) : _connection(OpenPlainFiles(path, S
 
 void SaveFile::Write(const Values& values, const Keys& changed) {
     if (changed.empty()) return;
+    try {
+        WriteTransaction(values, changed);
+    } catch (const SaveError& error) {
+        if (error.trouble != SaveTrouble::DiskFull) throw;
+        // The log may hold the room that the disk lacks: copy it into the file, which gives its room back, and try
+        // once more. On a nearly full disk this keeps saving instead of failing whenever the log has grown.
+        if (!sqlite3_get_autocommit(_connection.get())) Execute(_connection, "ROLLBACK");
+        Sync();
+        WriteTransaction(values, changed);
+    }
+}
+
+void SaveFile::WriteTransaction(const Values& values, const Keys& changed) {
     Statement store(_connection, StoreSql);
     Statement erase(_connection, "DELETE FROM settings WHERE key = ?");
     Execute(_connection, "BEGIN IMMEDIATE");

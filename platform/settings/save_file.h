@@ -14,8 +14,14 @@ namespace platform {
 
 /// The file could not be reached, read or written. It may be in perfect order.
 struct SaveError : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit SaveError(const std::string& message, SaveTrouble trouble = SaveTrouble::Other)
+        : runtime_error(message), trouble(trouble) {}
+
+    SaveTrouble trouble;
 };
+
+/// What an `errno` value means for saving.
+SaveTrouble TroubleOf(int systemError);
 
 /// What the file holds is not a save.
 struct DamagedSaveError : SaveError {
@@ -30,6 +36,9 @@ public:
 
     /// Checks the whole file and leaves it untouched. Works on a full or read-only disk.
     static Values Read(const std::string& path);
+    /// Throws when something that cannot be cleared away stands where the file's log, the log's index or the draft of
+    /// a new file go: a folder, a pipe. Saving could never work, and SQLite would wait on a pipe for ever.
+    static void RequireRoomBeside(const std::string& path);
     /// Puts a new file holding `values` at `path` in one step.
     static void Replace(const std::string& path, const Values& values);
     /// Keeps a copy of the file and its log under a name not yet taken, which it returns.
@@ -46,6 +55,8 @@ public:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
 private:
+    void WriteTransaction(const Values& values, const Keys& changed);
+
     Connection _connection;
 };
 

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+/// What keeps the changes from reaching the disk.
+enum class SaveTrouble { None, DiskFull, ReadOnly, FolderGone, Other };
+
 /// The player's key-value store. Reads come from memory and are cheap; what one frame changed is saved together at
 /// the end of that frame, or not at all.
 class SavedSettings {
@@ -32,6 +35,10 @@ public:
 
     /// Saves now and waits for the disk, so that even a power cut loses nothing.
     virtual void Flush() = 0;
+
+    /// Why changes are waiting in memory instead of being saved. `None` while saving works, and once it works again,
+    /// by when the changes that waited have been saved.
+    virtual SaveTrouble Trouble() const = 0;
 
 private:
     virtual const Value* Find(std::string_view key) const = 0;

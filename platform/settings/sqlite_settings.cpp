@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -22,6 +23,20 @@ bool IsAbsent(const std::string& path) {
     return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
 }
 
+/// Refuses a folder that could never be made, because something that is not a folder stands above it. One that is
+/// merely missing may be on a disk that is not there yet, and is made once it can be.
+void RequireFolderCanBeMade(const std::string& folder) {
+    for (std::filesystem::path above = std::filesystem::path(folder).parent_path(); !above.empty();
+         above = above.parent_path()) {
+        if (IsAbsent(above)) continue;
+        const std::string_view kind = KindInsteadOf(std::filesystem::file_type::directory, above);
+        if (kind.empty()) return;
+        throw SaveError(
+            fmt::format("The data folder {} cannot be made, since {} is {}. Choose a folder with --data-dir.", folder,
+                        above.string(), kind));
+    }
+}
+
 }  // namespace
 
 SqliteSettings::SqliteSettings(const std::string& folder)
@@ -29,7 +44,13 @@ SqliteSettings::SqliteSettings(const std::string& folder)
     if (const std::string_view kind = KindInsteadOf(std::filesystem::file_type::directory, folder); !kind.empty()) {
         throw SaveError(fmt::format("The data folder {} is {}. Choose a folder with --data-dir.", folder, kind));
     }
-    _lock.Acquire();
+    if (!_lock.Acquire()) RequireFolderCanBeMade(folder);
+    try {
+        SaveFile::RequireRoomBeside(_path);
+    } catch (const SaveError& error) {
+        throw SaveError(fmt::format("Cannot save to {}: {}. Move it away, or choose another folder with --data-dir.",
+                                    _path, error.what()));
+    }
     Load();
     engine::World::On(engine::Phase::Commit).Subscribe(this, &SqliteSettings::Commit);
 }
@@ -93,12 +114,12 @@ void SqliteSettings::DeleteKey(std::string_view key) {
 }
 
 void SqliteSettings::Commit() {
-    if (_failing ? --_commitsUntilRetry <= 0 : !_changed.empty()) Save(false);
+    if (_trouble != SaveTrouble::None ? --_commitsUntilRetry <= 0 : !_changed.empty()) Save(false);
 }
 
 void SqliteSettings::Flush() {
     Save(true);
-    if (!_failing) BackUp();
+    if (_trouble == SaveTrouble::None) BackUp();
 }
 
 void SqliteSettings::Save(bool sync) {
@@ -108,20 +129,21 @@ void SqliteSettings::Save(bool sync) {
         _backupIsStale |= !_changed.empty();
         _changed.clear();
         if (sync) _file->Sync();
-        if (std::exchange(_failing, false)) Log::Info("Saving works again.");
+        if (std::exchange(_trouble, SaveTrouble::None) != SaveTrouble::None) Log::Info("Saving works again.");
     } catch (const std::runtime_error& error) {
         // Closing the file takes a half-made transaction back.
         _file.reset();
         if (_repair == Repair::None && dynamic_cast<const DamagedSaveError*>(&error)) _repair = Repair::SetAside;
         _commitsUntilRetry = CommitsBetweenRetries;
-        if (!std::exchange(_failing, true)) {
+        const auto* saveError = dynamic_cast<const SaveError*>(&error);
+        if (std::exchange(_trouble, saveError ? saveError->trouble : SaveTrouble::Other) == SaveTrouble::None) {
             Log::Error("Cannot save to {} ({}). The game goes on and saves as soon as it can.", _path, error.what());
         }
     }
 }
 
 void SqliteSettings::OpenFile() {
-    if (!_lock.Acquire()) throw SaveError("its folder cannot be created");
+    if (!_lock.Acquire()) throw SaveError("its folder cannot be created", TroubleOf(errno));
     if (_repair == Repair::SetAside) {
         Log::Warning("The damaged save is kept as {}.", SaveFile::SetAside(_path));
         _repair = Repair::Create;

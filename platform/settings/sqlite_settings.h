@@ -16,13 +16,15 @@ namespace platform {
 /// the changes wait in memory until it takes them.
 class SqliteSettings : public SavedSettings, public engine::Entity {
 public:
-    /// Throws when `folder` is not a folder, when another game holds it, or when a save is there that cannot be read
-    /// just now (also one that is not a file): playing on would write a new game over it.
+    /// Throws when `folder` is not a folder or stands under a file, when another game holds it, when a save is there
+    /// that cannot be read just now (also one that is not a file): playing on would write a new game over it; and
+    /// when a folder or a pipe stands where the save's log goes, which would keep it from ever being saved.
     explicit SqliteSettings(const std::string& folder);
     ~SqliteSettings() override;
 
     void Flush() override;
     void DeleteKey(std::string_view key) override;
+    SaveTrouble Trouble() const override { return _trouble; }
 
 private:
     /// What must happen to `save.db` before changes can be written to it.
@@ -46,7 +48,7 @@ private:
     SaveFile::Keys _changed;
     Repair _repair = Repair::None;
     bool _backupIsStale = false;
-    bool _failing = false;
+    SaveTrouble _trouble = SaveTrouble::None;
     int _commitsUntilRetry = 0;
 };
 

@@ -1,39 +1,22 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <sqlite3.h>
 
 #include "platform/settings/sqlite_settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Makes every write to a file fail for as long as it lives.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit nothing{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
+using engine::FullDisk;
 
 /// Takes the right to write to a folder and its files away for as long as it lives.
 class ReadOnlyDisk {
@@ -209,11 +192,27 @@ TEST_F(SavedSettingsTest, AFullDiskIsReportedOnceAndSavingResumes) {
             settings->Flush();
         }
         EXPECT_EQ(settings->GetInt("After"), 2);
+        EXPECT_EQ(settings->Trouble(), SaveTrouble::DiskFull);
     }
     StepSeconds(3);
 
     EXPECT_EQ(Logged("Cannot save"), 1);
+    EXPECT_EQ(settings->Trouble(), SaveTrouble::None);
     EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"After", 2}, {"Before", 2}, {"Money", 1}}));
+}
+
+TEST_F(SavedSettingsTest, OnANearlyFullDiskTheLogGivesItsRoomBackAndSavingGoesOn) {
+    // Room for the file, but not for the log to grow to its usual size before it is copied into the file.
+    const FullDisk nearlyFull(64 << 10);
+    for (int frame = 0; frame < 300; ++frame) {
+        settings->SetInt("Money", frame);
+        settings->SetString("Padding", std::string(5000, char('a' + frame % 26)));
+        Step();
+    }
+
+    EXPECT_EQ(Logged("Cannot save"), 0);
+    EXPECT_EQ(settings->Trouble(), SaveTrouble::None);
+    EXPECT_EQ(SaveFile::Read(path).at("Money"), SavedSettings::Value(299));
 }
 
 TEST_F(SavedSettingsTest, AReadOnlyFolderIsReadAndSavingResumes) {
@@ -224,6 +223,7 @@ TEST_F(SavedSettingsTest, AReadOnlyFolderIsReadAndSavingResumes) {
         Restart();
         settings->SetInt("Money", settings->GetInt("Money") + 1);
         StepSeconds(5);
+        EXPECT_EQ(settings->Trouble(), SaveTrouble::ReadOnly);
     }
     StepSeconds(3);
 
@@ -247,6 +247,8 @@ TEST_F(SavedSettingsTest, APipeOrAFolderInPlaceOfTheSaveIsRefusedAndNotWaitedFor
         {[&] { fs::create_directory(path); }, DataFolder(), "Cannot read the saved game " + path + ": it is a folder"},
         {[&] { std::ofstream{file}; }, file,
          "The data folder " + file + " is a file. Choose a folder with --data-dir."},
+        {[] {}, file + "/games/1",
+         "The data folder " + file + "/games/1 cannot be made, since " + file + " is a file. Choose a folder"},
     };
     for (const auto& [make, folder, message] : oddFiles) {
         make();
@@ -268,6 +270,32 @@ TEST_F(SavedSettingsTest, APipeOrAFolderInPlaceOfTheSaveIsRefusedAndNotWaitedFor
         EXPECT_EQ(Logged("Cannot save to " + path + " (" + problem + ")"), 1);
         EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"Money", money}}));
     }
+}
+
+TEST_F(SavedSettingsTest, AFolderOrAPipeWhereTheLogGoesIsRefusedAndTheSaveIsKept) {
+    settings->SetInt("Money", 7);
+    settings.reset();
+    const auto contents = [&] { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); };
+    const std::string saved = contents();
+    const std::pair<std::string, std::function<void(const std::string&)>> oddFiles[] = {
+        {path + "-wal", [](const std::string& odd) { fs::create_directory(odd); }},
+        {path + "-wal", [](const std::string& odd) { mkfifo(odd.c_str(), 0644); }},
+        {path + "-shm", [](const std::string& odd) { mkfifo(odd.c_str(), 0644); }},
+        {path + ".new", [](const std::string& odd) { fs::create_directories(odd + "/inside"); }},
+    };
+    for (const auto& [odd, make] : oddFiles) {
+        make(odd);
+        const std::string kind = fs::is_fifo(odd)        ? "a pipe, not a file"
+                                 : odd.ends_with(".new") ? "a folder that is not empty"
+                                                         : "a folder, not a file";
+        EXPECT_THAT([&] { SqliteSettings{DataFolder()}; },
+                    testing::ThrowsMessage<SaveError>("Cannot save to " + path + ": " + odd + " is " + kind +
+                                                      ". Move it away, or choose another folder with --data-dir."));
+        fs::remove_all(odd);
+        EXPECT_EQ(contents(), saved) << odd;
+    }
+    Restart();
+    EXPECT_EQ(settings->GetInt("Money"), 7);
 }
 
 TEST_F(SavedSettingsTest, ASecondGameOnTheFolderIsRefused) {

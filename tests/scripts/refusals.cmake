@@ -28,6 +28,30 @@ foreach(program gatefire playtest)
     expect_refusal("saved game ${odd}/pipe/save.db: it is a pipe, not a file" ${start} --data-dir ${odd}/pipe)
     expect_refusal("saved game ${odd}/folder/save.db: it is a folder, not a file" ${start} --data-dir ${odd}/folder)
     expect_refusal("The data folder ${odd}/file is a file" ${start} --data-dir ${odd}/file)
+    expect_refusal("The data folder ${odd}/file/games cannot be made, since ${odd}/file is a file"
+                   ${start} --data-dir ${odd}/file/games)
+endforeach()
+
+# Odd files where the save's log goes would keep a whole session from being saved. The save itself stays as it was.
+set(veteran ${odd}/veteran)
+execute_process(COMMAND ${PLAYTEST} --levels 1 --data-dir ${veteran} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+file(SHA256 ${veteran}/save.db saved)
+foreach(odd_file save.db-wal/ save.db-wal save.db-shm save.db.new/inside/)
+    string(REGEX REPLACE "/.*" "" name ${odd_file})
+    if(odd_file MATCHES "/$")
+        file(MAKE_DIRECTORY ${veteran}/${odd_file})
+    else()
+        execute_process(COMMAND mkfifo ${veteran}/${odd_file} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    foreach(program gatefire playtest)
+        expect_refusal("Cannot save to ${veteran}/save.db: ${veteran}/${name} is a [^.]+[.] Move it away"
+                       ${${program}} --data-dir ${veteran})
+    endforeach()
+    file(REMOVE_RECURSE ${veteran}/${name})
+    file(SHA256 ${veteran}/save.db after)
+    if(NOT after STREQUAL saved)
+        message(SEND_ERROR "The save changed when ${name} was refused")
+    endif()
 endforeach()
 
 # Analytics are not worth refusing to play for: one warning, and the save is made.

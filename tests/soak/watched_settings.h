@@ -19,6 +19,7 @@ public:
 
     void DeleteKey(std::string_view key) override;
     void Flush() override;
+    platform::SaveTrouble Trouble() const override { return _file->Trouble(); }
 
     /// Changes are about to go to the file as one transaction. True for a flush, false for the end of a frame.
     engine::Event<bool> Committing;
