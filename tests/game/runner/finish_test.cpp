@@ -1,3 +1,4 @@
+#include "game/shell/flow/scene_controller.h"
 #include "game/shell/level_end/level_pay.h"
 #include "game/shell/state/economy_controller.h"
 #include "game/shell/state/player_data.h"
@@ -82,6 +83,16 @@ TEST_F(FinishTest, AfterThePrizeTheEndPanelMultipliesThePayOnce) {
     EXPECT_EQ(PlayerData::PlayerMoney(), claimed);
     EXPECT_EQ(LevelPay::Owed(), 0);
     EXPECT_EQ(PlayerData::CompletedLevelCount(), Played + 1);
+}
+
+TEST_F(FinishTest, TheTutorialCountsAsPlayedFromItsFinish) {
+    LaunchAfter(0);
+    StartRun();
+    ReachThePrize();
+
+    Restart();
+    LaunchAfter(3);
+    EXPECT_EQ(SceneController::Instance()->CurrentLevelEntry()->id, "level1") << "the tutorial comes round again";
 }
 
 }  // namespace
