@@ -136,9 +136,12 @@ public:
         if (income == Income::None) Require(Gain(&Holdings::tickets) <= _ticketsDue, "tickets came from nothing");
     }
 
+    /// The finish's prize comes with its level: in the transaction that counts it, or after a block counted it and an
+    /// offer to go on was taken, while its pay is owed.
     void CheckPrize() {
-        if (Gain(&Holdings::abilities) == 0 || _isItemDue || _before.hasEveryGun) return;
-        Require(Gain(&Holdings::guns) > 0, "the finish gave its ability without its gun");
+        if (Gain(&Holdings::abilities) == 0 || _isItemDue) return;
+        Require(Gain(&Holdings::levels) > 0 || _before.payOwed > 0, "the finish gave its prize without its level");
+        Require(_before.hasEveryGun || Gain(&Holdings::guns) > 0, "the finish gave its ability without its gun");
     }
 
     /// Comes last: the other checks add up what is due.

@@ -1,6 +1,7 @@
 // A kill can do no harm if the file always holds a whole transaction, and every transaction balances. The game, in a
 // process of its own, audits each of its transactions until it is killed; then the file is compared with the last two.
-// Some lives end at a random commit, others on the end panel or right after a ticket is spent.
+// Each life is planned to end at one kind of moment, and must: as it starts, at a random commit, on a finish's prize
+// popup, on the end panel, or right after a ticket is spent.
 #include <sys/mman.h>
 
 #include <csignal>
@@ -10,9 +11,14 @@
 
 #include "engine/core/random.h"
 #include "engine/ui/screen_contents.h"
+#include "game/combat/cards/ability_unlock_popup_view_controller.h"
+#include "game/runner/level/end_prize.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
+#include "game/shell/level_end/game_over_panel_controller.h"
 #include "game/shell/level_end/multiplier_money_element.h"
+#include "game/shell/state/player_data.h"
+#include "game/shell/unlocks/new_weapon_popup_controller.h"
 #include "tests/soak/audit.h"
 #include "tests/soak/soak_fixture.h"
 #include "tests/soak/watched_settings.h"
@@ -27,8 +33,9 @@ constexpr int MostCommitsInALife = 60;
 constexpr int MostCommitsAwaitingAMoment = 5000;
 constexpr int GesturesPerLevel = 60;
 constexpr int TicketsOfTheRich = 40;
-constexpr int LongestPanelFrames = 360;  // From the level's end to well after its last coin.
-constexpr int FramesBetweenLooks = 4;    // For the claim button.
+constexpr int PanelFrames = 240;       // Of the end panel, from its opening to well after its last coin.
+constexpr int PrizePopupFrames = 60;   // Of the ability's and the gun's popups together.
+constexpr int FramesBetweenLooks = 4;  // For the claim button.
 
 // In microseconds.
 constexpr int StartUpTime = 30'000;
@@ -36,15 +43,35 @@ constexpr int CommitTime = 200;
 constexpr int PlayTime = 50'000;
 
 /// When a life ends.
-enum class Death { AtACommit, OnTheEndPanel, AfterATicket };
+ENGINE_ENUM(Death, AtStartUp, AtACommit, OnAPrizePopup, OnTheEndPanel, AfterATicket);
 
 /// In memory that outlasts the killed process.
 struct Testimony {
     std::size_t committed;
     std::size_t committing;
     int transactions;
-    Death death;  ///< That the last life met.
+    Death planned;  ///< For the last life, as far as its save allows.
+    Death death;    ///< That the last life met.
 };
+
+/// Lives by turns, so that the first ten meet every kind. Long runs are for dying at a commit in the middle of one.
+Death Plan(int life) {
+    if (life % 10 == 9) return Death::AtStartUp;
+    if (life % 4 == 0) return Death::AtACommit;
+    return Death(int(Death::OnAPrizePopup) + life % 3);
+}
+
+/// A save that has nothing left to win, or no ticket to spend, cannot meet those moments.
+Death Reachable(Death plan) {
+    if (plan == Death::OnAPrizePopup && AbilitiesLeftToWin().empty()) return Death::OnTheEndPanel;
+    const bool hasTickets = PlayerData::SkipAdsCount() > 0 || PlayerData::PermanentSkipAdEnabled();
+    if (plan == Death::AfterATicket && !hasTickets) return Death::OnTheEndPanel;
+    return plan;
+}
+
+bool ShowsPrizePopup() {
+    return World::Find<AbilityUnlockPopupView>() || World::Find<NewWeaponPopupView>();
+}
 
 std::size_t Fingerprint(const Save& save) {
     std::size_t hash = 0;
@@ -70,13 +97,11 @@ protected:
     /// Plays until it is killed, or exits at the first thing that is wrong.
     void Live(int life) {
         RandomGenerator dice(life);
-        if (life % 10 == 9) KillSelfWithin(StartUpTime, dice);
-        // Long runs are for dying at a commit in the middle of one.
-        const bool hasLongRuns = life % 4 == 0;
-        const Death death = hasLongRuns ? Death::AtACommit : Death(life % 3);
+        Death death = testimony->planned = Plan(life);
+        if (death == Death::AtStartUp) KillSelfWithin(StartUpTime, dice);
         Launch(life);
         Calendar::Shift(TimeSpan::FromHours(life * HoursBetweenLives));
-        CutRunsShort(hasLongRuns ? 60 : 1);
+        CutRunsShort(death == Death::AtACommit ? 60 : 1);
 
         if (death != Death::AtACommit) ClaimOnEndPanels();
 
@@ -86,10 +111,12 @@ protected:
         SceneController::LevelInitialized.Subscribe(this, [&] { isInRun = false; });
         // The other deaths wait for their moment, but not for ever.
         int commitsLeft = death == Death::AtACommit ? dice.Range(1, MostCommitsInALife) : MostCommitsAwaitingAMoment;
-        int panelFramesLeft = -1;
-        const auto killSoon = [this, &dice](Death moment) {
+        // Counted down only while the screen shows, so that the kill finds it there.
+        int panelFramesLeft = dice.Range(0, PanelFrames);
+        int popupFramesLeft = dice.Range(0, PrizePopupFrames);
+        const auto killSoon = [this, &dice](Death moment, bool mayPlayOn = true) {
             testimony->death = moment;
-            KillSelfWithin(dice.Value() < 0.5f ? CommitTime : PlayTime, dice);
+            KillSelfWithin(mayPlayOn && dice.Value() < 0.5f ? PlayTime : CommitTime, dice);
         };
         settings->Committing.Subscribe(this, [&](bool isFlush) {
             const Holdings before = std::exchange(holdings, Holdings::Read());
@@ -102,14 +129,16 @@ protected:
             Testify();
             if (--commitsLeft == 0) killSoon(Death::AtACommit);
             if (death == Death::AfterATicket && holdings.tickets < before.tickets) killSoon(death);
-            if (death == Death::OnTheEndPanel && holdings.levels > before.levels) {
-                panelFramesLeft = dice.Range(0, LongestPanelFrames);
-            }
         });
         driver->Stepped.Subscribe(this, [&] {
-            if (panelFramesLeft >= 0 && panelFramesLeft-- == 0) killSoon(death);
+            if (death == Death::OnTheEndPanel && World::Find<GameOverPanelView>() && panelFramesLeft-- == 0) {
+                killSoon(death, false);
+            }
+            if (death == Death::OnAPrizePopup && ShowsPrizePopup() && popupFramesLeft-- == 0) killSoon(death, false);
         });
 
+        AwaitLevel();
+        death = testimony->planned = Reachable(death);
         for (playtest::RandomPlay randomPlay{*driver, std::uint64_t(life)};; bot->Play(1)) {
             AwaitLevel();
             for (int gesture = 0; life % 2 == 1 && gesture < GesturesPerLevel; ++gesture) randomPlay.Act();
@@ -157,19 +186,23 @@ TEST_F(KillDeathTest, NothingIsHalfAppliedOrPaidTwice) {
             PutSave({{"PlayerMoney", isRich ? 30'000 : 0}, {"SkipAdsCount", isRich ? TicketsOfTheRich : 0}});
         }
         testimony->committed = testimony->committing = Fingerprint(ReadSave());
-        testimony->death = Death::AtACommit;
+        // Only the start-up's timer kills a life that has not chosen its moment.
+        testimony->death = Death::AtStartUp;
 
         ASSERT_EXIT(Live(life), testing::KilledBySignal(SIGKILL), "");
 
         const std::size_t found = Fingerprint(ReadSave());
         ASSERT_THAT(found, testing::AnyOf(testimony->committed, testimony->committing));
         interruptedCommits += found != testimony->committing;
+        EXPECT_EQ(EnumName(testimony->death), EnumName(testimony->planned)) << "the moment never came";
         ++deaths[testimony->death];
     }
+    for (const Death death : EnumValues<Death>()) EXPECT_GT(deaths[death], 0) << EnumName(death) << " never happened";
     fmt::print(
-        "{} kills, {} of them inside a commit, {} on the end panel and {} right after a ticket was spent; {} "
-        "transactions audited\n",
-        kills, interruptedCommits, deaths[Death::OnTheEndPanel], deaths[Death::AfterATicket], testimony->transactions);
+        "{} kills, {} of them inside a commit: {} at start-up, {} at a commit, {} on a prize popup, {} on the end "
+        "panel and {} right after a ticket was spent; {} transactions audited\n",
+        kills, interruptedCommits, deaths[Death::AtStartUp], deaths[Death::AtACommit], deaths[Death::OnAPrizePopup],
+        deaths[Death::OnTheEndPanel], deaths[Death::AfterATicket], testimony->transactions);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/merge/grid/merge_tutorial.h"
+#include "game/runner/ending/end_blocks.h"
+#include "game/runner/level/runner_level_behaviour.h"
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/hud/ui_controller.h"
@@ -36,6 +38,27 @@ void EmptyLaneTest::StartRun() {
         driver->Drag(driver->At(0.3f, 0.7f), driver->At(0.7f, 0.7f), 0.05);
     }
     ASSERT_TRUE(StepUntil([] { return Player().CanReceiveHit(); }));
+}
+
+void EmptyLaneTest::SetOff() {
+    StartRun();
+    Press("Card0");
+    ASSERT_TRUE(StepUntil([this] { return IsRunning(); }));
+    StepSeconds(1);
+}
+
+void EmptyLaneTest::ReachThePrize() {
+    const Ref<RunnerLevelBehaviour> level = World::Find<RunnerLevelBehaviour>();
+    Player().Object().SetPosition(level->Object().Find("PrizePlatform")->Position());
+    ASSERT_TRUE(StepUntil([] { return CanPress("Claim"); }));
+}
+
+void EmptyLaneTest::HitBlocksAt(float share) {
+    const auto rows = SceneController::LevelRoot()->GetAllInChildren<BreakableGroupBehaviour>();
+    const int row = RoundToInt(share * float(rows.size() - 1));
+    Player().ToggleShooting(false);
+    Player().Object().SetPosition({1.3f, 0, rows.at(row)->Object().Position().z - 3});
+    StepSeconds(0.8);
 }
 
 PlayerBehaviour& EmptyLaneTest::Player() {

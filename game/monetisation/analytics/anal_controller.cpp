@@ -40,8 +40,8 @@ void ReportSession(std::string_view name) {
     Product().DesignEvent(name, std::nullopt);
 }
 
-void ReportProgression(Progression status, std::optional<int> score) {
-    Product().ProgressionEvent(status, "Classic", fmt::format("Level_{}", Level()), score);
+void ReportProgression(Progression status, int level, std::optional<int> score) {
+    Product().ProgressionEvent(status, "Classic", fmt::format("Level_{}", level), score);
 }
 
 /// A design event that says at which level something happened.
@@ -89,14 +89,13 @@ void AnalController::ReportSessionStart() {
 
 void AnalController::LevelStarted() {
     Events().LogEvent("level_start", {{"level", Level()}});
-    ReportProgression(Progression::Start, std::nullopt);
+    ReportProgression(Progression::Start, Level(), std::nullopt);
 }
 
-void AnalController::LevelCompleted(bool isSuccess, float duration) {
+void AnalController::LevelCompleted(int level, bool isSuccess, float duration) {
     Events().LogEvent(
-        "level_end",
-        {{"level", Level()}, {"success", isSuccess ? "succeed" : "failed"}, {"duration", double(duration)}});
-    ReportProgression(isSuccess ? Progression::Complete : Progression::Fail, TruncateToInt(duration));
+        "level_end", {{"level", level}, {"success", isSuccess ? "succeed" : "failed"}, {"duration", double(duration)}});
+    ReportProgression(isSuccess ? Progression::Complete : Progression::Fail, level, TruncateToInt(duration));
 }
 
 void AnalController::ReportMoneySpent(int amount, std::string_view itemType, std::string_view itemId) {

@@ -33,7 +33,8 @@ public:
     static void DebugLog(std::string_view /*log*/, engine::LogLevel /*type*/) {}
 
     static void LevelStarted();
-    static void LevelCompleted(bool isSuccess, float duration);
+    /// `level` is the completed-level count from before the level was counted.
+    static void LevelCompleted(int level, bool isSuccess, float duration);
 
     static void ReportMoneySpent(int amount, std::string_view itemType, std::string_view itemId);
     static void ReportMoneyGain(int amount, std::string_view itemType, std::string_view itemId);

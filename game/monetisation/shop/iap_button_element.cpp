@@ -8,6 +8,13 @@
 
 namespace game {
 
+namespace {
+
+constexpr const char* PurchasedLabel = "PURCHASED";
+constexpr const char* OwnedLabel = "OWNED";
+
+}  // namespace
+
 void IAPButtonElement::Describe(Type<IAPButtonElement>& type) {
     type.Field("button", &IAPButtonElement::button, ".")
         .Field("label", &IAPButtonElement::label, "Label")
@@ -22,25 +29,26 @@ void IAPButtonElement::OnCreate() {
 }
 
 void IAPButtonElement::ShowOffer(OfferType offer) {
-    if (_isPurchased || IAPController::IsOwned(offer)) return SetPurchased();
+    if (_isOwned) return;
+    if (IAPController::IsOwned(offer)) return SetOwned(IAPController::IsPurchased(offer) ? PurchasedLabel : OwnedLabel);
     const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(offer);
     if (bundle) label->SetText(bundle->Price);
 }
 
-void IAPButtonElement::SetInteractable(bool interactable, bool bypassPurchasedCheck) {
-    if (_isPurchased && !bypassPurchasedCheck) return;
+void IAPButtonElement::SetInteractable(bool interactable, bool bypassOwnedCheck) {
+    if (_isOwned && !bypassOwnedCheck) return;
     button->SetInteractable(interactable);
     blackenImage->SetActive(!interactable);
 }
 
-void IAPButtonElement::SetPurchased() {
-    label->SetText("PURCHASED");
+void IAPButtonElement::SetOwned(const char* text) {
+    label->SetText(text);
     SetInteractable(false, true);
-    _isPurchased = true;
+    _isOwned = true;
 }
 
 void IAPButtonElement::OnIAPButtonClicked() {
-    if (_isPurchased) return;
+    if (_isOwned) return;
     Audio::Instance()->Play(clickAudioSource);
     Vibrator::Light();
     SetInteractable(false);

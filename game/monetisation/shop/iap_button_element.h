@@ -18,12 +18,11 @@ public:
     static void Describe(Type<IAPButtonElement>& type);
 
     void Initialize() { SetInteractable(true); }
-    /// Shows the offer's price, or that it is owned.
+    /// Shows the offer's price, or that it is owned: purchased, or owned because what it holds was won in play. Once
+    /// owned, it stays so.
     void ShowOffer(OfferType offer);
-    /// Ignored once it is owned, unless `bypassPurchasedCheck`.
-    void SetInteractable(bool interactable, bool bypassPurchasedCheck = false);
-    /// It is owned from now on.
-    void SetPurchased();
+    /// Ignored once it is owned, unless `bypassOwnedCheck`.
+    void SetInteractable(bool interactable, bool bypassOwnedCheck = false);
 
     void OnIAPButtonClicked();
 
@@ -33,12 +32,13 @@ private:
     void OnCreate() override;
     void OnEnable() override { Initialize(); }
     void OnRequestEnded();
+    void SetOwned(const char* text);
 
     Ref<Button> button;
     Ref<Text> label;
     Ref<SceneObject> blackenImage;
     Ref<AudioSource> clickAudioSource;
-    bool _isPurchased = false;
+    bool _isOwned = false;
 };
 
 }  // namespace game

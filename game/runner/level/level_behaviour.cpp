@@ -15,6 +15,7 @@ namespace game {
 void LevelBehaviour::Initialize(Action onInitialized) {
     _firstTouchAt.reset();
     _completedAt.reset();
+    _countedLevel.reset();
     AnalController::LevelStarted();
     onInitialized();
 }
@@ -41,18 +42,24 @@ void LevelBehaviour::Complete(bool isSuccess, LevelCompletionTypes type, Action 
     }
     DebugLog::Log(fmt::format("Level completed! Duration in seconds: {}", LevelDuration()));
     ConfettiBehaviour::Instance()->LaunchConfettis();
-
-    if (!PlayerData::FirstLevelPlayed()) PlayerData::SetFirstLevelPlayed(true);
-    AnalController::LevelCompleted(isSuccess, float(LevelDuration()));
-    PlayerData::SetCompletedLevelCount(SaturatingAdd(PlayerData::CompletedLevelCount(), 1));
-    LevelPay::OweForLevel();
-    if (const Ref<UiController> hub = UiController::Instance()) hub->ToggleLevelIndicator(false);
+    Count();
+    AnalController::LevelCompleted(*_countedLevel, isSuccess, float(LevelDuration()));
 
     const auto announce = [isSuccess, type, callback] {
         Completed.Raise(isSuccess, type);
         callback();
     };
     CoroutineController::DoAfterGivenTime(delayTime, {this, announce});
+}
+
+void LevelBehaviour::Count() {
+    if (_countedLevel) return;
+    _countedLevel = PlayerData::CompletedLevelCount();
+    if (!PlayerData::FirstLevelPlayed()) PlayerData::SetFirstLevelPlayed(true);
+    PlayerData::SetCompletedLevelCount(SaturatingAdd(*_countedLevel, 1));
+    LevelPay::OweForLevel();
+    if (const Ref<UiController> hub = UiController::Instance()) hub->ToggleLevelIndicator(false);
+    Counted.Raise();
 }
 
 void LevelBehaviour::OnFrame() {

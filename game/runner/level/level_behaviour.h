@@ -12,6 +12,8 @@ public:
     ENGINE_MEMBER_ENUM(LevelCompletionTypes, Default, HittingBreakable, ReachingEndReward);
 
     static inline StaticEvent<> Started;
+    /// In the frame in which the level is counted, with the count already raised.
+    static inline StaticEvent<> Counted;
     /// With whether the level was won. It comes in a later frame than the completion, which is already counted.
     static inline StaticEvent<bool, LevelCompletionTypes> Completed;
 
@@ -26,15 +28,19 @@ public:
     double LevelDuration() const;
 
 protected:
-    /// Counts the level, won or lost, and raises `Completed` after `delayTime` seconds.
+    /// Counts the level, won or lost, unless it is counted already, and raises `Completed` after `delayTime` seconds.
     virtual void Complete(bool isSuccess, LevelCompletionTypes type, Action callback, float delayTime);
     bool IsCompleted() const { return _completedAt.has_value(); }
+    /// Counts the level and makes its pay owed, once. A level whose run is over but which shows something before it
+    /// completes (its prize, an offer to go on) counts itself first, so that leaving the game then keeps the level.
+    void Count();
 
 private:
     void OnFrame() override;
 
     std::optional<double> _firstTouchAt;
     std::optional<double> _completedAt;
+    std::optional<int> _countedLevel;  ///< The completed-level count before this level was counted.
 };
 
 }  // namespace game

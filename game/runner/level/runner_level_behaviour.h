@@ -33,7 +33,7 @@ public:
 
     /// Puts the first of `AbilitiesLeftToWin` on show.
     void SetEndPrize();
-    /// Stops the runner, hands over the end prize if there is one, and completes the level.
+    /// Stops the runner, hands over the end prize if there is one, and completes the level once it has been presented.
     void OnPlayerFinished(bool success);
 
     /// Puts a pet on the runner, in place of the one that rides there.
@@ -59,8 +59,10 @@ private:
     /// Stops the runner for good, and ends what the run's abilities have given.
     void EndRun();
 
-    void GrantAbility();
-    void OnAbilityUnlockConfirmed(AbilityType type, WeaponTypes gun);
+    /// Unlocks the ability on show and the next gun, which comes with it. Gives the gun, `None` when none is left.
+    WeaponTypes GrantPrize();
+    void PresentAbility(WeaponTypes gun);
+    void OnAbilityUnlockConfirmed(WeaponTypes gun);
     void PresentGun(WeaponTypes gun);
 
     void AddEquippedPet();

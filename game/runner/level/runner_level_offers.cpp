@@ -68,6 +68,8 @@ bool RunnerLevelBehaviour::ShouldShowFeverPopup() const {
 void RunnerLevelBehaviour::OfferFever() {
     _cachedHighScoreForFeverOffer = HighScoreBehaviour::Instance()->CalculateScore();
     StopRunner();
+    // Should the game be left on the offer, the run ended at the block.
+    Count();
     _feverModeRequested = true;
     _isFeverOfferOpen = true;
     UiController::OpenFeverPopup();

@@ -55,28 +55,30 @@ void RunnerLevelBehaviour::SetEndPrize() {
 void RunnerLevelBehaviour::OnPlayerFinished(bool success) {
     if (!_isUnderWay) return;
     EndRun();
-    if (success && _reward) {
-        GrantAbility();
-    } else {
-        CompleteLevel(success, LevelCompletionTypes::Default);
-    }
+    if (!success || !_reward) return CompleteLevel(success, LevelCompletionTypes::Default);
+    // The prize, the level and its pay are one: all are the player's before the first popup shows, whenever the game
+    // is left after it.
+    const WeaponTypes gun = GrantPrize();
+    Count();
+    PresentAbility(gun);
 }
 
-void RunnerLevelBehaviour::GrantAbility() {
-    const auto unlock = [this](AbilityUnlockPopupViewController& popup) {
-        PlayerData::SetUnlockedAbilities(With(PlayerData::UnlockedAbilities(), _reward->type));
-        AnalController::ReportAbilityUnlocked(_reward->type);
-        // In the same frame, or quitting between the two popups would cost the player the gun for good.
-        const WeaponTypes gun = UnlockNextGun();
+WeaponTypes RunnerLevelBehaviour::GrantPrize() {
+    PlayerData::SetUnlockedAbilities(With(PlayerData::UnlockedAbilities(), _reward->type));
+    AnalController::ReportAbilityUnlocked(_reward->type);
+    PlayerData::SetNewAbilityToHighlight(_reward->type);
+    return UnlockNextGun();
+}
+
+void RunnerLevelBehaviour::PresentAbility(WeaponTypes gun) {
+    const auto fill = [this, gun](AbilityUnlockPopupViewController& popup) {
         popup.Model().AbilityData = _reward;
-        popup.Model().OnAbilityUnlockConfirmed = {
-            this, [this, gun](AbilityType type) { OnAbilityUnlockConfirmed(type, gun); }};
+        popup.Model().OnAbilityUnlockConfirmed = {this, [this, gun](AbilityType) { OnAbilityUnlockConfirmed(gun); }};
     };
-    UiController::OpenAbilityUnlockPopupView({this, unlock});
+    UiController::OpenAbilityUnlockPopupView({this, fill});
 }
 
-void RunnerLevelBehaviour::OnAbilityUnlockConfirmed(AbilityType type, WeaponTypes gun) {
-    PlayerData::SetNewAbilityToHighlight(type);
+void RunnerLevelBehaviour::OnAbilityUnlockConfirmed(WeaponTypes gun) {
     UiController::CloseAbilityUnlockPopupView();
     PresentGun(gun);
 }

@@ -83,16 +83,19 @@ Routine SceneController::AnnounceLevel() {
 }
 
 void SceneController::StartGame() {
+    LevelBehaviour::Counted.Once(this, &SceneController::OnLevelCounted);
     LevelBehaviour::Completed.Once(this, [this](bool isSuccess, auto) { OnLevelCompleted(isSuccess); });
     _currentLevel->GameStart();
     GameStarted.Raise();
 }
 
+void SceneController::OnLevelCounted() {
+    if (!_currentLevelEntry->isTutorial) return;
+    _completedTutorialLevelIds->insert(_currentLevelEntry->id);
+    OnSave();  // A game that is killed never pauses.
+}
+
 void SceneController::OnLevelCompleted(bool isSuccess) {
-    if (_currentLevelEntry->isTutorial) {
-        _completedTutorialLevelIds->insert(_currentLevelEntry->id);
-        OnSave();  // A game that is killed never pauses.
-    }
     StartRoutine(PresentEnd(isSuccess));
     LevelCompleted.Raise();
 }

@@ -54,6 +54,8 @@ private:
     void CheckLists() const;
     Routine Load(Template<LevelBehaviour> level);
     Routine AnnounceLevel();
+    /// Remembers a tutorial as played when it is counted: the game may be left before it completes.
+    void OnLevelCounted();
     void OnLevelCompleted(bool isSuccess);
     Routine PresentEnd(bool success);
     void OnSave() const;

@@ -24,10 +24,10 @@ TEST_F(AnalControllerTest, EachKindOfReportReachesItsServicesInOrder) {
     } cases[] = {
         {A::ReportFirstSession, {"events first_session", "product design first_session"}},
         {A::LevelStarted, {"events level_start level=4", "product progression Start Classic Level_4"}},
-        {[] { A::LevelCompleted(true, 12.75f); },
+        {[] { A::LevelCompleted(4, true, 12.75f); },
          {"events level_end level=4 success=succeed duration=12.75",
           "product progression Complete Classic Level_4 12"}},
-        {[] { A::LevelCompleted(false, 3); },
+        {[] { A::LevelCompleted(4, false, 3); },
          {"events level_end level=4 success=failed duration=3.0", "product progression Fail Classic Level_4 3"}},
         {[] { A::ReportMoneySpent(30, "Core", "MoneyGates"); }, {"product resource Sink Money 30.0 Core MoneyGates"}},
         {[] { A::ReportSkipAdGain(5, "IAP", "Pack"); }, {"product resource Source SkipAd 5.0 IAP Pack"}},

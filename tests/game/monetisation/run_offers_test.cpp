@@ -6,7 +6,6 @@
 #include "game/meta/pets/pet_behaviour.h"
 #include "game/meta/pets/pet_controller.h"
 #include "game/runner/ending/breakable_behaviour.h"
-#include "game/runner/ending/end_blocks.h"
 #include "game/runner/ending/high_score_behaviour.h"
 #include "game/runner/level/runner_level_behaviour.h"
 #include "game/runner/player/player_behaviour.h"
@@ -26,22 +25,6 @@ protected:
     void RunAfter(int completedLevels) {
         LaunchAfter(completedLevels);
         SetOff();
-    }
-
-    void SetOff() {
-        StartRun();
-        Press("Card0");
-        ASSERT_TRUE(StepUntil([this] { return IsRunning(); }));
-        StepSeconds(1);
-    }
-
-    /// Runs, without a shot, between two blocks of the row that lies that share of the way from the first to the last.
-    void HitBlocksAt(float share) {
-        const auto rows = SceneController::LevelRoot()->GetAllInChildren<BreakableGroupBehaviour>();
-        const int row = RoundToInt(share * float(rows.size() - 1));
-        Player().ToggleShooting(false);
-        Player().Object().SetPosition({1.3f, 0, rows.at(row)->Object().Position().z - 3});
-        StepSeconds(0.8);
     }
 
     static std::vector<std::string> OfferButtons() {
@@ -155,7 +138,7 @@ TEST_F(RunOffersTest, FeverIsOfferedOnlyLateInTheBlocksFromTheThirdLevel) {
         RunAfter(completed);
         HitBlocksAt(share);
         EXPECT_EQ(IsFeverOffered(), offered) << completed << ", at " << share;
-        EXPECT_EQ(PlayerData::CompletedLevelCount(), completed + !offered);
+        EXPECT_EQ(PlayerData::CompletedLevelCount(), completed + 1) << "the block ends the run, offer or not";
     }
 }
 
@@ -181,12 +164,14 @@ TEST_F(RunOffersTest, FeverAcceptedAtTheLastMomentClearsTheBlocksAndTheRunGoesOn
     EXPECT_GE(broken, 9);
     EXPECT_NEAR(Player().Object().Position().z, z - 15, 1);
     EXPECT_TRUE(IsRunning());
-    EXPECT_EQ(PlayerData::CompletedLevelCount(), 2);
 
+    bool completed = false;
+    LevelBehaviour::Completed.Subscribe(this, [&] { completed = true; });
     Spawn(R"({ "extends": "lane/block", "with": { "number": 99999 } })", SceneController::LevelRoot())
         ->SetPosition({1.3f, 0, z + 1});
-    ASSERT_TRUE(StepUntil([] { return PlayerData::CompletedLevelCount() == 3; })) << "the offer is made only once";
+    ASSERT_TRUE(StepUntil([&] { return completed; })) << "the offer is made only once";
     EXPECT_FALSE(IsFeverOffered());
+    EXPECT_EQ(PlayerData::CompletedLevelCount(), 3) << "counted once, at the first block";
 }
 
 TEST_F(RunOffersTest, FeverStaysOnOfferAfterAnAdClosedEarlyAndTakesOneTicket) {

@@ -40,6 +40,15 @@ protected:
         return CanPress(button);
     }
 
+    /// What the button of the card with that name says.
+    static std::string Label(std::string_view card) {
+        for (const Ref<ShopCard>& shown : World::FindAll<ShopCard>()) {
+            if (shown->Object().Name() != card) continue;
+            return shown->Object().Find(fmt::format("Purchase{}", card))->GetInChildren<Text>()->GetText();
+        }
+        return "no such card";
+    }
+
     /// Scrolls the shop to the button, presses it and answers the store.
     void Ask(const std::string& button, std::string_view answer) {
         ASSERT_TRUE(Reach(button)) << button;
@@ -116,7 +125,7 @@ TEST_F(ShopTest, EveryCardCanBeCancelledAndConfirmedAndWhatItGaveStays) {
     EXPECT_FALSE(IAPController::IsOwned(OfferType::GamerPack));
 }
 
-TEST_F(ShopTest, WhatThePlayerHasShowsAsPurchased) {
+TEST_F(ShopTest, WhatThePlayerBoughtShowsAsPurchasedAndWhatItWonAsOwned) {
     PlayerData::SetUnlockedWeapons({WeaponTypes::COLTM1911, WeaponTypes::SAWEDSHOTGUN});
     LaunchAfter(7);
     const int dragThreshold = EventSystem::DragThreshold();
@@ -124,19 +133,33 @@ TEST_F(ShopTest, WhatThePlayerHasShowsAsPurchased) {
     EXPECT_EQ(EventSystem::DragThreshold(), 20);
     EXPECT_THAT(TakeAnalytics(DataFolder()), Contains("product design MenuOpen:Shop:Level 7.0"));
     Ask("PurchaseStarterPack", "Confirm");
-    EXPECT_TRUE(Shows("PURCHASED"));
+    EXPECT_EQ(Label("StarterPack"), "PURCHASED");
     EXPECT_FALSE(CanPress("PurchaseStarterPack"));
 
     Press("ShopGuns");
-    EXPECT_FALSE(CanPress("PurchaseGuns0")) << "won";
+    EXPECT_EQ(Label("Guns0"), "OWNED") << "won";
+    EXPECT_FALSE(CanPress("PurchaseGuns0"));
     EXPECT_TRUE(CanPress("PurchaseGuns1"));
-    EXPECT_FALSE(CanPress("PurchaseGuns2")) << "came with the pack";
+    EXPECT_EQ(Label("Guns2"), "PURCHASED") << "came with the pack";
+    EXPECT_FALSE(CanPress("PurchaseGuns2"));
 
     Press("Close");
     EXPECT_TRUE(StepUntil([] { return CanPress("Start"); }));
     EXPECT_EQ(EventSystem::DragThreshold(), dragThreshold);
     OpenShop("ShopPacks");
+    EXPECT_EQ(Label("StarterPack"), "PURCHASED");
     EXPECT_FALSE(CanPress("PurchaseStarterPack"));
+}
+
+TEST_F(ShopTest, APackWhoseGunWasWonIsOwnedNotPurchased) {
+    using enum WeaponTypes;
+    PlayerData::SetUnlockedWeapons({COLTM1911, SAWEDSHOTGUN, UZI, KRISSVECTOR});
+    LaunchAfter(7);
+    OpenShop("ShopPacks");
+    EXPECT_EQ(Label("StarterPack"), "OWNED");
+    EXPECT_FALSE(CanPress("PurchaseStarterPack"));
+    Press("ShopGuns");
+    for (const char* card : {"Guns0", "Guns1", "Guns2"}) EXPECT_EQ(Label(card), "OWNED") << card;
 }
 
 TEST_F(ShopTest, AfterTheGameChangerWhatItHeldIsNeitherSoldNorOfferedButPacksWithMoreAre) {

@@ -5,7 +5,6 @@
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/combat/gun/parts/weapon_part_behaviour.h"
 #include "game/meta/collections/charm_controller.h"
-#include "game/runner/level/runner_level_behaviour.h"
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/hud/ui_controller.h"
@@ -41,9 +40,7 @@ protected:
     void ReachThePrizeOfTheFirstLevel() {
         LaunchAfter(0);
         StartRun();
-        const Ref<RunnerLevelBehaviour> level = World::Find<RunnerLevelBehaviour>();
-        Player().Object().SetPosition(level->Object().Find("PrizePlatform")->Position());
-        ASSERT_TRUE(StepUntil([] { return CanPress("Claim"); }));
+        ReachThePrize();
     }
 
     void AwaitNextLevel() {
@@ -58,13 +55,13 @@ TEST_F(UnlockPopupsTest, TheFinishPresentsAnAbilityAndThenAGun) {
     ReachThePrizeOfTheFirstLevel();
     EXPECT_TRUE(Shows("Shotgun"));
     EXPECT_THAT(PlayerData::UnlockedAbilities(), Contains(AbilityType::Shotgun));
+    EXPECT_EQ(PlayerData::CompletedLevelCount(), 1) << "the finish counts the level";
 
     Press("Claim");
     ASSERT_TRUE(StepUntil([] { return CanPress("EQUIP"); }));
     EXPECT_EQ(PlayerData::NewAbilityToHighlight(), AbilityType::Shotgun);
     EXPECT_EQ(Stage().GetInChildren<GunBehaviour>()->Type(), WeaponTypes::SAWEDSHOTGUN);
     EXPECT_TRUE(Shows("+150")) << "the range of the gun before";
-    EXPECT_EQ(PlayerData::CompletedLevelCount(), 0);
 
     Press("EQUIP");
     EXPECT_EQ(PlayerData::CompletedLevelCount(), 1);

@@ -23,11 +23,7 @@ void ShopCard::OnDisable() {
 
 void ShopCard::OnRequestEnded(OfferType, bool obtained) {
     // Another pack may have brought all that this one holds.
-    if (obtained && IAPController::IsOwned(offerType)) SetPurchased();
-}
-
-void ShopCard::SetPurchased() {
-    iapButton->SetPurchased();
+    if (obtained) iapButton->ShowOffer(offerType);
 }
 
 void ShopPackElement::Describe(Type<ShopPackElement>& type) {

@@ -17,8 +17,6 @@ class ShopCard : public Component {
 public:
     static void Describe(Type<ShopCard>& type);
 
-    void SetPurchased();
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
