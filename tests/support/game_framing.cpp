@@ -57,6 +57,13 @@ bool PointsRight(const SceneObject& gun, const Camera& camera) {
     return glm::dot(gun.Rotation() * Vec3{0, 0, 1}, camera.Object().Rotation() * Vec3{1, 0, 0}) > 0;
 }
 
+float TurnFromFacing(const SceneObject& object, Vec3 face, const Camera& camera) {
+    const auto level = [](Vec3 direction) { return glm::normalize(Vec2{direction.x, direction.z}); };
+    const Vec2 looks = level(object.Rotation() * face);
+    const Vec2 toCamera = level(camera.Object().Position() - object.Position());
+    return std::acos(std::clamp(glm::dot(looks, toCamera), -1.f, 1.f)) * RadToDeg;
+}
+
 float DistanceTo(const SceneObject& object, Vec3 point) {
     Bounds box;
     for (const auto& mesh : object.GetAllInChildren<MeshRenderer>()) {

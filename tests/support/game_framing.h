@@ -26,6 +26,10 @@ float TurnFromSideOn(const SceneObject& gun, const Camera& camera);
 /// Whether the barrel points to the right of the picture rather than to the left.
 bool PointsRight(const SceneObject& gun, const Camera& camera);
 
+/// Degrees by which `face`, a direction in the space of `object`, turns away from the camera about the vertical:
+/// 0 when it looks at the camera, 180 when the camera sees its back.
+float TurnFromFacing(const SceneObject& object, Vec3 face, const Camera& camera);
+
 /// How far `point` is from the box around every visible mesh and text below `object`, in world units.
 float DistanceTo(const SceneObject& object, Vec3 point);
 

@@ -17,6 +17,7 @@ namespace {
 constexpr float SpotlightDelay = 0.25f;
 constexpr float HandInterval = 0.75f;
 constexpr float HandShrinkTime = 0.25f;
+constexpr float CaptionFadeTime = 0.2f;
 constexpr float TakeOffDelay = 0.35f;
 constexpr float FlightTime = 1;
 constexpr float RestTime = 0.35f;
@@ -56,6 +57,8 @@ Routine AbilitySelectionView::SpotlightSegment() {
 Routine AbilitySelectionView::PlayRouletteTutorial(Ref<AbilitySelectionViewElement> card, Action onTutorialCompleted) {
     _handSwitching.Stop();
     for (const auto& pulse : cardScaleAnimations) pulse->Kill();
+    // The pick is made: only the card and the roulette that it flies to are left to look at.
+    tween::Fade(caption, 0, CaptionFadeTime);
     for (const auto& hand : hands) {
         tween::Scale(hand, 0, HandShrinkTime).Ease(Ease::InBack).OnComplete(this, [hand] { hand->SetActive(false); });
     }

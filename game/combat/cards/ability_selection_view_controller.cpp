@@ -42,6 +42,7 @@ void AbilitySelectionView::Describe(Type<AbilitySelectionView>& type) {
         .Required("elements", &Self::elements)
         .Required("container", &Self::container)
         .Required("controls", &Self::controls)
+        .Required("caption", &Self::caption)
         .Required("remainedSpText", &Self::remainedSpText)
         .Required("rewardedButton", &Self::rewardedButton)
         .Required("dimmer", &Self::dimmer)
@@ -154,7 +155,8 @@ void AbilitySelectionView::AcceptInput(bool accept) {
 void AbilitySelectionView::OnAbilitySelected(AbilityType type, AbilitySelectionViewElement& card) {
     if (!_acceptsInput || !card.Object().IsWithin(*container)) return;
     AcceptInput(false);
-    // The line stays in sight while the cards are dealt again, and while the popup closes after the last pick.
+    // The line stays in sight while the cards are dealt again, and while the popup closes after the last pick;
+    // the tutorial fades it as its pick flies.
     // The tutorial takes one pick, however many points it was given.
     Model().AbilityPointCount = IsTutorial() ? 0 : Model().AbilityPointCount - 1;
     UpdateRemainedSpText();

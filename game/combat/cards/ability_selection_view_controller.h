@@ -75,6 +75,7 @@ private:
     std::vector<Ref<AbilitySelectionViewElement>> elements;
     Ref<SceneObject> container;
     Ref<CanvasGroup> controls;  ///< Above the cards and the re-roll button.
+    Ref<CanvasGroup> caption;   ///< The heading and the points left, which the tutorial's pick fades.
     Ref<Text> remainedSpText;
     Ref<RewardedButtonElement> rewardedButton;
     Ref<SceneObject> dimmer;  ///< Gives way to `unmask`, which dims all but the roulette.

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float FadeDelay = 0.1f;
 constexpr float FadeTime = 0.25f;
+constexpr float ChoicesFadeTime = 0.2f;
 constexpr float NoThanksDelay = 1;
 constexpr float PayoutDelay = 1;
 constexpr float FinishDelay = 0.5f;
@@ -39,6 +40,7 @@ void GameOverPanelView::Describe(Type<GameOverPanelView>& type) {
         .Field("failContents", &View::failContents)
         .Required("multiplierMoney", &View::multiplierMoney)
         .Required("noThanksButton", &View::noThanksButton)
+        .Field("choices", &View::choices)
         .Required("movingCoinsElement", &View::movingCoinsElement)
         .Required("rewardAmountText", &View::_rewardAmountText);
 }
@@ -51,6 +53,10 @@ void GameOverPanelView::Bind() {
     _isClaimed = false;
 
     canvasGroup->alpha = 0;
+    for (const auto& choice : choices) {
+        tween::Kill(choice);
+        choice->alpha = 1;
+    }
     for (const auto& content : Contents()) content->Initialize();
     ShowContent(true);
     _successParent->SetActive(model.IsSuccess);
@@ -86,6 +92,7 @@ void GameOverPanelView::Close() {
     multiplierMoney->Dispose();
     LockButtons();
     tween::Kill(canvasGroup);
+    for (const auto& choice : choices) tween::Fade(choice, 0, ChoicesFadeTime);
 }
 
 void GameOverPanelView::SetEarnedMoney(double money) {

@@ -60,6 +60,8 @@ private:
     std::vector<Ref<SmallContentElement>> failContents;
     Ref<MultiplierMoneyElement> multiplierMoney;
     Ref<Button> noThanksButton;
+    /// The needle, its scale, the claim buttons and the way out: they go as soon as the money is being paid.
+    std::vector<Ref<CanvasGroup>> choices;
     Ref<MovingCoinsElement> movingCoinsElement;
     Ref<Text> _rewardAmountText;
 

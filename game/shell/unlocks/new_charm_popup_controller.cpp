@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "framework/services/audio.h"
 #include "framework/ui/ui_system.h"
+#include "game/combat/gun/parts/weapon_charm_behaviour.h"
 #include "game/meta/collections/charm_controller.h"
 #include "game/meta/collections/charm_types.h"
 #include "game/monetisation/ads/rewarded_button_element.h"
@@ -49,6 +50,7 @@ void NewCharmPopupController::Open() {
     const Asset<CharmData> charm = NextCharm();
     if (!charm) return Close();
     RecordingArea::Instance()->Record(charm->CharmPrefab.Object(), CharmScale);
+    RecordingArea::Instance()->TurnFacingCamera(WeaponCharmBehaviour::Face);
     UiController::Open();
     rewardedButton->Resolved.Subscribe(this, &NewCharmPopupController::OnAdResolved);
 }

@@ -14,6 +14,11 @@ constexpr float TurnTime = 4;
 constexpr float SwayTime = 2.5f;  ///< From one side to the other.
 constexpr float NoScale = 1e-5f;
 
+/// Degrees about y from +z to `direction`, which turn +z towards +x.
+float YawOf(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * RadToDeg;
+}
+
 /// How far the middle of what can be seen of `object` lies above its pivot.
 float MiddleHeight(const SceneObject& object) {
     Bounds bounds;
@@ -65,6 +70,13 @@ Ref<SceneObject> RecordingArea::Record(const SceneObject& original, float scale,
     return shown;
 }
 
+void RecordingArea::TurnFacingCamera(Vec3 face) {
+    if (!_currentRecordedObject) return;
+    const Vec3 seen = _currentRecordedObject->Rotation() * face;
+    const Vec3 toCamera = renderCam->Object().Position() - _currentRecordedObject->Position();
+    PlayRotationAnimation(container->LocalEulerAngles().y + YawOf(toCamera) - YawOf(seen));
+}
+
 void RecordingArea::ClearRecord() {
     const Ref<SceneObject> shown = std::exchange(_currentRecordedObject, {});
     if (!shown) return;
@@ -77,9 +89,9 @@ void RecordingArea::EndRecording() {
     renderCam->Object().SetActive(false);
 }
 
-void RecordingArea::PlayRotationAnimation() {
+void RecordingArea::PlayRotationAnimation(float from) {
     _rotation.Kill();
-    container->SetLocalEulerAngles(Vec3{0});
+    container->SetLocalEulerAngles({0, from, 0});
     _rotation = tween::LocalRotate(container, {0, 360, 0}, TurnTime, RotateMode::LocalAxes).Loops(Tween::Forever);
 }
 

@@ -140,9 +140,11 @@ TEST_F(AbilitySelectionTest, TheTutorialTakesOnePickAndHandsItOverWhenItHasFlown
     const AbilityType picked = Offered().at(1);
     Press("Card1");
     AbilitySelectionViewElement::Selected.Raise(Card(0).Data()->type, Card(0));
-    StepSeconds(1);
+    StepSeconds(0.3);
+    EXPECT_EQ(PointsShown(), "") << "while the card flies";
+    EXPECT_FALSE(Shows("PICK AN ABILITY"));
+    StepSeconds(0.7);
     EXPECT_TRUE(picks.empty());
-    EXPECT_EQ(PointsShown(), "0") << "while the card flies";
 
     ASSERT_TRUE(StepUntil([] { return !Popup(); }));
     EXPECT_THAT(picks, ElementsAre(picked));

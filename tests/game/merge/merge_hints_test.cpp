@@ -1,13 +1,19 @@
+#include "engine/render/camera.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/screen_contents.h"
 #include "framework/saved/saved.h"
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/merge/grid/idle_hint_hand.h"
 #include "game/merge/grid/merge_area_controller.h"
 #include "game/merge/grid/merge_save_controller.h"
+#include "game/merge/grid/merge_slot_behaviour.h"
 #include "game/merge/grid/merge_tutorial.h"
 #include "game/merge/preview/gun_preview_behaviour.h"
 #include "game/monetisation/ads/qorvid_ads.h"
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/state/player_data.h"
+#include "tests/support/game_framing.h"
 #include "tests/support/game_merge_fixture.h"
 
 namespace game {
@@ -69,6 +75,53 @@ TEST_F(MergeHints, TheIdleHandWaitsForThreeQuietSeconds) {
     StepSeconds(0.4);
     EXPECT_TRUE(hand->IsActive());
 }
+
+/// From 9:21 to 3:4, and a little narrower.
+class MergeHintsOnScreen : public MergeTest, public testing::WithParamInterface<Vec2> {
+protected:
+    void SetUp() override { Screen::SetSize(GetParam()); }
+
+    /// The caption of the hint on show, or none.
+    static Ref<SceneObject> ShownCaption() {
+        const SceneObject& tutorial = World::Find<MergeTutorial>()->Object();
+        for (int hint = 0; hint < tutorial.ChildCount(); ++hint) {
+            if (tutorial.Child(hint).IsActive()) return tutorial.Child(hint).Find("Caption");
+        }
+        return {};
+    }
+
+    /// That the caption on show hides no slot of the board and no button.
+    void ExpectCaptionClear(std::string_view step) {
+        const Ref<SceneObject> caption = ShownCaption();
+        ASSERT_TRUE(caption) << step;
+        const Rect seen = RectTransform::WorldRectOf(*caption);
+        const auto& slots = MergeAreaController::Instance()->Slots();
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            EXPECT_FALSE(framing::Overlap(seen, framing::PictureRect(slots[slot]->Object(), *Camera::Main())))
+                << step << ": the caption covers slot " << slot;
+        }
+        for (const auto& pressable : ScreenContents::Read().pressables) {
+            if (pressable.name == "Surface") continue;  // The steering surface covers the screen.
+            EXPECT_FALSE(framing::Overlap(seen, pressable.rect)) << step << ": the caption covers " << pressable.name;
+        }
+    }
+};
+
+TEST_P(MergeHintsOnScreen, EveryCaptionStandsClearOfTheBoardAndTheButtons) {
+    MergeTutorial::SetMergeTutorialCompleted(false);
+    LaunchToMerge();
+    ExpectCaptionClear("buy");
+    Press("BuyPiece");
+    StepSeconds(0.4);
+    ExpectCaptionClear("merge");
+    DragPiece(1, SlotPoint(0));
+    ExpectCaptionClear("fit");
+    DragPiece(0, GunPoint());
+    ExpectCaptionClear("start");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MergeHintsOnScreen,
+                         testing::Values(Vec2{540, 1260}, Vec2{400, 1000}, Vec2{540, 960}, Vec2{768, 1024}));
 
 }  // namespace
 }  // namespace game

@@ -1,5 +1,7 @@
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/combat/gun/gun_behaviour.h"
+#include "game/combat/gun/parts/weapon_charm_behaviour.h"
 #include "game/meta/collections/charm_controller.h"
 #include "game/meta/collections/panel/inventory_cell_view.h"
 #include "game/meta/collections/panel/inventory_panel_controller.h"
@@ -10,6 +12,7 @@
 #include "game/shell/state/player_data.h"
 #include "game/shell/unlocks/recording_area.h"
 #include "tests/support/game_analytics.h"
+#include "tests/support/game_framing.h"
 #include "tests/support/game_shell_fixture.h"
 
 namespace game {
@@ -84,6 +87,19 @@ TEST_F(CollectionPanelTest, ACharmIsSoldForItsPriceAndOwnedOnesAreEquippedByATap
     EXPECT_THAT(Marked(), IsEmpty());
     Press("CHARMS");
     EXPECT_THAT(Marked(), ElementsAre(2));
+}
+
+TEST_F(CollectionPanelTest, EachCharmIsFirstSeenFromTheFront) {
+    CharmController::SetUnlockedCharms({1, 2});
+    OpenAt(6);
+    const Camera& camera = *RecordingArea::Instance()->Object().GetInChildren<Camera>();
+    for (const int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        StepSeconds(1);
+        TapItem(id);
+        const SceneObject& charm = OnStage<WeaponCharmBehaviour>()->Object();
+        EXPECT_LT(framing::TurnFromFacing(charm, WeaponCharmBehaviour::Face, camera), 10);
+    }
 }
 
 TEST_F(CollectionPanelTest, APetForAnAdWaitsForItsLevelAndATicketPaysForIt) {

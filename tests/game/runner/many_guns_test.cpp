@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "framework/services/floating_text.h"
@@ -129,13 +130,23 @@ TEST_F(ManyGunsTest, AGateBonusAndANameTakenTogetherStayApartAndOffTheBadges) {
     const Ref<GunBehaviour> left = Player().CloneWeapons().front();
     const auto takeGate = [&] { ApplyGateEffect(GateType::Power, 4.1f, left->Object().Position()); };
 
+    std::set<std::string> shown;
+    const auto onScreen = [&](const auto& labels) {
+        for (const auto& [text, rect] : labels) {
+            if (framing::Within(rect, {Vec2{0}, Screen::Size()})) shown.insert(text);
+        }
+    };
+
     takeGate();
     Land(*left, Ice);
-    EXPECT_THAT(OverlapsDuring(2), testing::IsEmpty()) << "a bonus, then a name";
+    EXPECT_THAT(OverlapsDuring(2, onScreen), testing::IsEmpty()) << "a bonus, then a name";
+    EXPECT_THAT(shown, testing::IsSupersetOf({"+4.1 POWER!", "Ice"}));
+    shown.clear();
     Land(*left, Fire);
     Step();  // The name floats from the next frame.
     takeGate();
-    EXPECT_THAT(OverlapsDuring(2), testing::IsEmpty()) << "a name, then a bonus";
+    EXPECT_THAT(OverlapsDuring(2, onScreen), testing::IsEmpty()) << "a name, then a bonus";
+    EXPECT_THAT(shown, testing::IsSupersetOf({"+4.1 POWER!", "Fire"}));
 }
 
 }  // namespace

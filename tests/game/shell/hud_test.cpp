@@ -108,11 +108,13 @@ TEST_F(HudTest, ABurstOfCoinsLandsInOrderAndIsRemoved) {
 TEST_F(HudTest, CoinsThatBurstAtAnEdgeStayOnTheScreen) {
     LaunchToLevel();
     const Vec2 screen = Screen::Size();
-    const float coin = 64 * Canvas::ScaleFactor();  // They set off from a reward that is in sight.
+    const float coin = 64 * Canvas::ScaleFactor();   // They set off from a reward that is in sight.
+    constexpr int MostFrames = int(10 / FrameTime);  // A burst lands well within that.
     for (const Vec2& from :
          {Vec2{coin, screen.y / 2}, Vec2{screen.x - coin, coin}, Vec2{screen.x / 2, screen.y - coin}}) {
         const Ref<MovingCoinsElement> burst = MovingCoinsManager::Instance()->PlayMovingCoinsAnimation({from, 0});
-        while (burst) {
+        for (int frame = 0; burst; ++frame) {
+            ASSERT_LT(frame, MostFrames) << "the burst from " << from.x << ", " << from.y << " is never done with";
             for (int i = 0; i < burst->Object().ChildCount(); ++i) {
                 const SceneObject& coin = burst->Object().Child(i);
                 const Rect seen = RectTransform::WorldRectOf(coin);

@@ -112,6 +112,16 @@ TEST_F(LevelCycleTest, NoThanksOrAnAdClosedEarlyPaysTheBaseMoneyAndTheClaimButto
     }
 }
 
+TEST_F(LevelCycleTest, OnceDeclinedTheNeedleAndTheButtonsGoWhileTheCoinsFly) {
+    PlayerData::SetPlayerMoney(0);
+    WinSecondLevel();
+    Press("NoThanks");
+    StepSeconds(0.3);
+    for (const char* stale : {"NO THANKS", "1x", "x5"}) EXPECT_FALSE(Shows(stale)) << stale;
+    EXPECT_TRUE(Shows("LEVEL COMPLETE"));
+    EXPECT_EQ(PlayerData::PlayerMoney(), 0) << "the coins are still under way";
+}
+
 TEST_F(LevelCycleTest, OnlyTheFirstWayOutCounts) {
     for (const bool claimFirst : {true, false}) {
         Restart();

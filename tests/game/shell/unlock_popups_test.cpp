@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/combat/gun/gun_behaviour.h"
+#include "game/combat/gun/parts/weapon_charm_behaviour.h"
 #include "game/combat/gun/parts/weapon_part_behaviour.h"
 #include "game/meta/collections/charm_controller.h"
 #include "game/runner/player/player_behaviour.h"
@@ -27,13 +28,17 @@ protected:
     static SceneObject& Stage() { return RecordingArea::Instance()->Object(); }
     static bool IsFilming() { return bool(Stage().GetInChildren<Camera>()); }
 
-    /// Ends the level after which the first charm is offered.
-    void ReachCharmOffer() {
+    /// Ends the level after which the first charm is offered, and declines to multiply its money.
+    void EndLevelBeforeCharmOffer() {
         SkipLevels(2);
         LaunchToLevel();
         Press("Start");
         Press("EndLevel");
         Press("NoThanks");
+    }
+
+    void ReachCharmOffer() {
+        EndLevelBeforeCharmOffer();
         ASSERT_TRUE(StepUntil([] { return CanPress("WatchClaim") && World::Find<NewCharmPopupView>(); }));
     }
 
@@ -123,6 +128,17 @@ TEST_F(UnlockPopupsTest, ATicketClaimsAndEquipsTheCharmThatIsDue) {
     AwaitNextLevel();
     EXPECT_TRUE(CharmController::Instance()->IsUnlocked(1));
     EXPECT_EQ(PlayerData::EquippedCharmId(), 1);
+}
+
+TEST_F(UnlockPopupsTest, TheCharmOnOfferIsFirstSeenFromTheFrontAndThenTurns) {
+    EndLevelBeforeCharmOffer();
+    ASSERT_TRUE(StepUntil([] { return bool(Stage().GetInChildren<WeaponCharmBehaviour>()); }));
+    const Camera& camera = *Stage().GetInChildren<Camera>();
+    const SceneObject& charm = Stage().GetInChildren<WeaponCharmBehaviour>()->Object();
+    const auto turn = [&] { return framing::TurnFromFacing(charm, WeaponCharmBehaviour::Face, camera); };
+    for (int frame = 0; frame < 6; ++frame, Step()) EXPECT_LT(turn(), 20) << "at frame " << frame;
+    StepSeconds(1);
+    EXPECT_GT(turn(), 90) << "it no longer turns";
 }
 
 TEST_F(UnlockPopupsTest, ADeclinedCharmStaysLocked) {

@@ -21,6 +21,9 @@ private:
 /// A trinket that dangles from the gun. Its level is its charm id; it has no label, preview or skin.
 class WeaponCharmBehaviour : public WeaponPartBehaviour {
 public:
+    /// The way that a charm's face looks, in its own space.
+    static constexpr Vec3 Face{0, 0, -1};
+
     static void Describe(Type<WeaponCharmBehaviour>& type);
 
     WeaponPartTypes PartType() const override { return WeaponPartTypes::Charm; }

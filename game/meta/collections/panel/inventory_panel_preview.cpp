@@ -1,6 +1,7 @@
 // What the collection panel puts on the preview stage and into the stat box.
 
 #include "game/combat/gun/gun_behaviour.h"
+#include "game/combat/gun/parts/weapon_charm_behaviour.h"
 #include "game/meta/collections/charm_controller.h"
 #include "game/meta/collections/panel/inventory_cell_view.h"
 #include "game/meta/collections/panel/inventory_elements.h"
@@ -71,6 +72,7 @@ void InventoryPanelController::ShowCharm(int id) {
     const Asset<CharmData> charm = CharmController::Instance()->GetCharmDataById(id);
     inventoryInfoElement->UpdateValues(&*charm);
     RecordingArea::Instance()->Record(charm->CharmPrefab.Object(), CharmScale);
+    RecordingArea::Instance()->TurnFacingCamera(WeaponCharmBehaviour::Face);
     _gunBehaviour = {};
 }
 
