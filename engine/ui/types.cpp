@@ -9,7 +9,7 @@ namespace engine {
 
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasGroup, Mask>();
-    types.Add<RectTransform, RowLayout, ColumnLayout, GridLayout, LayoutElement, FitText>();
+    types.Add<RectTransform, RowLayout, ColumnLayout, GridLayout, LayoutElement, FitText, ScaleToFit>();
     types.Add<Image, CutoutMaskImage, SpriteRenderer, RawImage, Text>();
     types.Add<Button, Slider, ScrollView, RecyclingList, CellView>();
 }

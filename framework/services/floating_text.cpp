@@ -22,7 +22,8 @@ constexpr double MaxWait = 1;             ///< Game seconds: a text that waits l
 void FloatingTextBehaviour::Describe(Type<FloatingTextBehaviour>& type) {
     type.Required("textField", &FloatingTextBehaviour::_textField)
         .Required("iconImage", &FloatingTextBehaviour::iconImage)
-        .Field("textRectTransform", &FloatingTextBehaviour::_textRectTransform, ".");
+        .Field("textRectTransform", &FloatingTextBehaviour::_textRectTransform, ".")
+        .Field("clearOfSides", &FloatingTextBehaviour::clearOfSides);
 }
 
 void FloatingTextBehaviour::Initialize(const std::string& text, Color textColor, Asset<Sprite> icon, float targetYValue,
@@ -103,10 +104,11 @@ void FloatingTextBehaviour::Animate(float duration, float targetYValue, bool lat
 void FloatingTextBehaviour::Place() {
     _textRectTransform->SetAnchoredPosition(_start + Vec2{0, _rise} + Vec2{_shake});
 
-    // A long text over the side of the lane would hang off a narrow screen.
+    // A long text over the side of the lane would hang off a narrow screen, or run up to its very edge.
     Vec3 position = Object().Position();
-    const float margin = std::min(_textRectTransform->Size().x * Object().Scale().x, Screen::Width()) / 2;
-    position.x = std::clamp(position.x, margin, Screen::Width() - margin);
+    const float side = std::min(clearOfSides * Canvas::ScaleFactor(), Screen::Width() / 4);
+    const float width = std::min(_textRectTransform->Size().x * Object().Scale().x, Screen::Width() - 2 * side);
+    position.x = std::clamp(position.x, side + width / 2, Screen::Width() - side - width / 2);
     Object().SetPosition(position);
 }
 

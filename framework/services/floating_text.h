@@ -51,6 +51,7 @@ private:
     Ref<Text> _textField;
     Ref<Image> iconImage;
     Ref<RectTransform> _textRectTransform;
+    float clearOfSides = 0;  ///< Canvas units that it keeps from the left and right edges of the screen.
     Sequence _sequence;
     Vec2 _start;
     float _rise = 0;

@@ -119,5 +119,29 @@ TEST_F(FloatingTextTest, TextsThatWouldMeetKeepApartAndEachIsSeenSoon) {
     }
 }
 
+TEST_F(FloatingTextTest, ATextOverTheSideOfTheLaneKeepsAMarginFromTheScreensEdgeAtEverySize) {
+    constexpr float Margin = 8;  ///< Canvas units.
+    for (const Vec2& size : {Vec2{400, 1000}, Vec2{540, 1260}, Vec2{768, 1024}}) {
+        Screen::SetSize(size);
+        for (const float side : {-1.f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{}x{}, side {}", size.x, size.y, side));
+            texts.PlayAnimation("+10.4 POWER!", Where + Vec3{side * 30, 0, 0}, {}, LoadAsset<Sprite>("icons/money"));
+            texts.PlayAnimation("Rocket", Where + Vec3{side * 30, -2, 0}, {}, {}, 1, 100, true);
+            float left = HUGE_VALF, right = -HUGE_VALF;
+            for (int frame = 0; frame < 130; ++frame, Step()) {
+                for (const auto& graphic : texts.Object().GetAllInChildren<Graphic>()) {
+                    if (graphic->color.a <= 0) continue;
+                    const Rect seen = RectTransform::WorldRectOf(graphic->Object());
+                    left = std::min(left, seen.min.x);
+                    right = std::max(right, seen.max.x);
+                }
+            }
+            ASSERT_LT(left, right) << "nothing was seen";
+            EXPECT_GE(left, Margin * Canvas::ScaleFactor());
+            EXPECT_LE(right, Screen::Width() - Margin * Canvas::ScaleFactor());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace framework

@@ -61,6 +61,8 @@ public:
     /// The offset at which that row is at the top; tween to it with `tween::ScrollOffset`.
     float OffsetOf(int dataIndex) const;
     void JumpToDataIndex(int dataIndex);
+    /// The row that lies at that offset from the top of the content, or the nearest.
+    int RowAt(float offset) const;
     /// Opens a gap above that row, as high as the returned element's `MinHeight`. Its object is called "Spacer".
     Ref<LayoutElement> AddSpacer(int dataIndex);
 
@@ -73,8 +75,6 @@ private:
     void OnLateFrame() override;
     Ref<CellView> TakeAnyCell(const TemplateBase& cellTemplate);
     int RowCount() const { return int(_rowStarts.size()) - 1; }
-    /// The row that lies at `offset`, or the nearest.
-    int RowAt(float offset) const;
     void ShowRowsInView();
     void Recycle(const Ref<CellView>& cell);
 

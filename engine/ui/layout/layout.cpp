@@ -81,4 +81,13 @@ void FitText::Arrange() {
     if (height) rect.SetHeight(text.PreferredSize(rect.Width()).y);
 }
 
+void ScaleToFit::Describe(Type<ScaleToFit>& type) {
+    type.Required("width", &ScaleToFit::width);
+}
+
+void ScaleToFit::Arrange() {
+    const float room = Object().Get<RectTransform>()->Width();
+    Object().SetLocalScale(width > 0 && room < width ? std::max(room, 0.f) / width : 1.f);
+}
+
 }  // namespace engine

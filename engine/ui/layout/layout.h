@@ -57,4 +57,17 @@ private:
     float _widest = HUGE_VALF;
 };
 
+/// Scales its object down evenly, never up, so that a drawing `width` units wide fits the width of its rectangle: for
+/// a piece that cannot be laid out again, such as a dial whose marks and needle stand at fixed angles, on a narrow
+/// screen. Stretch the rectangle across its parent, less the margins that the drawing should keep.
+class ScaleToFit : public Layout {
+public:
+    static void Describe(Type<ScaleToFit>& type);
+
+private:
+    void Arrange() override;
+
+    float width = 0;
+};
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/text/typesetter.h"
 
+#include <cmath>
+
 #include "engine/ui/text/font.h"
 
 namespace engine {
@@ -9,6 +11,8 @@ constexpr float ShrinkStep = 0.95f;
 constexpr float SmallestShare = 0.1f;  ///< Of the font size, for a text without a least size.
 /// A text that was given exactly its own size must count as fitting, whatever the rounding.
 constexpr float FitTolerance = 1.001f;
+/// Font sizes: how near the narrowest width for a wrapped text's lines has to be found.
+constexpr float BalanceTolerance = 0.02f;
 
 /// Lengths are in font sizes.
 struct Line {
@@ -23,10 +27,22 @@ public:
         : _characters(text.characters), _style(style), _font(Font::Get(style.font)) {}
 
     /// Breaks at line feeds and, when wrapping, at spaces. A word that is longer than `width` sticks out.
+    /// Wrapped lines are even: they break at the narrowest width that needs no more lines than `width` does, so that
+    /// no word is left alone at the end while the lines above it have room to spare.
     void Break(float width) {
-        const float room = _style.wrap ? width * FitTolerance - 2 * _style.outline : HUGE_VALF;
-        _lines.clear();
-        for (std::size_t next = 0; next <= _characters.size();) _lines.push_back(TakeLine(next, room));
+        if (!_style.wrap || !std::isfinite(width)) return BreakAt(HUGE_VALF);
+        const float room = width * FitTolerance - 2 * _style.outline;
+        BreakAt(room);
+        const std::size_t count = _lines.size();
+        if (count < 2) return;
+        // Less room never means fewer lines, so the narrowest width is found by halving.
+        float narrow = 0, wide = room;
+        while (wide - narrow > BalanceTolerance) {
+            const float middle = (narrow + wide) / 2;
+            BreakAt(middle);
+            (_lines.size() > count ? narrow : wide) = middle;
+        }
+        BreakAt(wide);
     }
 
     Vec2 Size() const {
@@ -58,6 +74,11 @@ public:
     }
 
 private:
+    void BreakAt(float room) {
+        _lines.clear();
+        for (std::size_t next = 0; next <= _characters.size();) _lines.push_back(TakeLine(next, room));
+    }
+
     /// The line that starts at `next`, without the spaces at its end. Moves `next` to the start of the one after.
     Line TakeLine(std::size_t& next, float room) const {
         Line line{next, next}, wholeWords = line;

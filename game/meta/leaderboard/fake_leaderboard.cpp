@@ -1,10 +1,8 @@
 #include "game/meta/leaderboard/fake_leaderboard.h"
 
-#include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/helpers/list_extensions.h"
 #include "framework/saved/saved.h"
-#include "framework/services/coroutine_controller.h"
 #include "game/meta/leaderboard/leaderboard_cells.h"
 #include "game/runner/level/confetti_behaviour.h"
 
@@ -27,7 +25,6 @@ void FakeLeaderboard::Describe(Type<FakeLeaderboard>& type) {
         .Required("cellViewPrefab", &Board::_cellViewPrefab)
         .Required("explosionConfetti", &Board::_explosionConfetti)
         .Required("rowHeight", &Board::_rowHeight)
-        .Required("gapHeight", &Board::_gapHeight)
         .Field("sizeUpDuration", &Board::_sizeUpDuration)
         .Field("sizeUpMultiplier", &Board::_sizeUpMultiplier)
         .Field("jumpDuration", &Board::_jumpDuration)
@@ -54,8 +51,7 @@ void FakeLeaderboard::Initialize() {
     _scroller->SetSource(this);
     _scroller->ReloadData();
     _scroller->JumpToDataIndex(CurrentPlayerRank() + _cellOffsetCountOfPlayerCell);
-    _playerCellElement->ChangeRank(CurrentPlayerRank());
-    CoroutineController::DoAfterFrame({this, &FakeLeaderboard::HidePlayersRow});
+    StepAside();
 }
 
 void FakeLeaderboard::BuildRows() {
@@ -71,13 +67,23 @@ void FakeLeaderboard::BuildRows() {
     for (FakeLBData& row : _fakeLBData) row.Rank = ++rank;
 }
 
-void FakeLeaderboard::HidePlayersRow() {
-    if (const auto row = _scroller->CellAt(CurrentPlayerRank() - 1)) row.As<FakeLBCellView>()->ToggleContainer(false);
+int FakeLeaderboard::RowUnderPlayer() const {
+    const int topRow = _scroller->RowAt(_scroller->Offset() + _rowHeight / 2);
+    return topRow - _cellOffsetCountOfPlayerCell - 1;
+}
+
+void FakeLeaderboard::StepAside() {
+    _rowUnderPlayer = RowUnderPlayer();
+    for (const Ref<CellView>& cell : _scroller->ActiveCells()) {
+        if (cell) cell.As<FakeLBCellView>()->ToggleContainer(cell->DataIndex() != _rowUnderPlayer);
+    }
+    _playerCellElement->ChangeRank(_rowUnderPlayer + 1);
 }
 
 Ref<CellView> FakeLeaderboard::GetCellView(RecyclingList& list, int dataIndex) {
     const Ref<FakeLBCellView> cell = list.TakeCell(_cellViewPrefab);
     cell->SetData(_fakeLBData[dataIndex]);
+    cell->ToggleContainer(dataIndex != _rowUnderPlayer);
     return cell;
 }
 
@@ -92,13 +98,9 @@ Routine FakeLeaderboard::Climb() {
     const int rank = CurrentPlayerRank() - Random::Range(_jumpIndexAmountLowThreshold, _jumpIndexAmountHighThreshold);
     const float offset = _scroller->OffsetOf(rank + _cellOffsetCountOfPlayerCell);
     tween::ScrollOffset(_scroller, offset, _jumpDuration).Ease(Ease::InOutCubic);
-    _playerCellElement->ChangeRank(CurrentPlayerRank());
-    _playerCellElement->TweenRank(rank, _jumpDuration);
     co_await Seconds(_jumpDuration);
     co_await NextFrame();
 
-    const Ref<LayoutElement> spacer = _scroller->AddSpacer(rank - 1);
-    tween::Value(spacer, 0, _gapHeight, _sizeDownDuration, [spacer](float height) { spacer->SetMinHeight(height); });
     _playerCellElement->ChangeCellSize(1, _sizeDownDuration, {this, [this] { _explosionConfetti->LaunchConfettis(); }});
     co_await Seconds(_sizeDownDuration);
 }

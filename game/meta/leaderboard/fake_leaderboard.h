@@ -9,7 +9,9 @@ class ConfettiBehaviour;
 class FakeLBCellView;
 class PlayerCellElement;
 
-/// A long list of made-up players, the same at every start, and a climb through it that is only for show.
+/// A long list of made-up players, the same at every start, and a climb through it that is only for show. The player's
+/// cell stays where it is over the list: the made-up row that passes under it steps aside, and the cell takes its
+/// number, so that every rank in view is held once, during the climb and after it.
 class FakeLeaderboard : public Component, public IListSource {
 public:
     static void Describe(Type<FakeLeaderboard>& type);
@@ -28,8 +30,11 @@ public:
 
 private:
     void OnStart() override { Initialize(); }
+    void OnLateFrame() override { StepAside(); }
     void BuildRows();
-    void HidePlayersRow();
+    /// The data index of the row nearest the player's cell.
+    int RowUnderPlayer() const;
+    void StepAside();
     Routine Climb();
 
     Ref<RecyclingList> _scroller;
@@ -37,7 +42,6 @@ private:
     Template<FakeLBCellView> _cellViewPrefab;
     Ref<ConfettiBehaviour> _explosionConfetti;
     float _rowHeight = 0;
-    float _gapHeight = 0;  ///< Of the room that is made for the player after the climb.
     float _sizeUpDuration = 1;
     float _sizeUpMultiplier = 1.15f;
     float _jumpDuration = 4;
@@ -47,6 +51,7 @@ private:
     int _cellOffsetCountOfPlayerCell = -3;  ///< From the player's rank to the index of the top row in view.
 
     std::vector<FakeLBData> _fakeLBData;
+    int _rowUnderPlayer = -1;  ///< Its content is hidden.
     RoutineHandle _climb;
 };
 

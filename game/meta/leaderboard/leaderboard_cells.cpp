@@ -40,16 +40,11 @@ void PlayerCellElement::Describe(Type<PlayerCellElement>& type) {
 }
 
 void PlayerCellElement::ChangeRank(int rank) {
-    _rank = rank;
-    _rankText->SetText(RankText(rank));
+    if (std::exchange(_rank, rank) != rank) _rankText->SetText(RankText(rank));
 }
 
 void PlayerCellElement::ChangeCellSize(float scale, float duration, Action onComplete) {
     tween::Scale(_container, scale, duration).Ease(Ease::Linear).OnComplete(std::move(onComplete));
-}
-
-void PlayerCellElement::TweenRank(int endRank, float duration) {
-    tween::Count(this, _rank, endRank, duration, [this](int rank) { ChangeRank(rank); });
 }
 
 }  // namespace game

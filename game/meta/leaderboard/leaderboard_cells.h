@@ -36,8 +36,6 @@ public:
 
     void ChangeRank(int rank);
     void ChangeCellSize(float scale, float duration, Action onComplete = {});
-    /// Counts from the rank that it shows.
-    void TweenRank(int endRank, float duration);
 
 private:
     Ref<SceneObject> _container;

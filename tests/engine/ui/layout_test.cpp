@@ -103,6 +103,19 @@ TEST_F(LayoutTest, APopupFitsEveryShapeOfScreen) {
     }
 }
 
+TEST_F(LayoutTest, AFixedDrawingShrinksToTheWidthOfItsRectangleButNeverGrows) {
+    const auto dial = Show(
+        R"({"components": {"RectTransform": {"anchor": "FillWidth", "size": [0, 100], "margin": [10, 0, 10, 0]},
+            "ScaleToFit": {"width": 500}}})");
+    const std::pair<float, float> cases[] = {{720, 1}, {360, 340 / 500.f}, {1000, 1}};
+    for (const auto& [width, scale] : cases) {
+        Screen::SetSize({width, 1280});
+        Step();
+        EXPECT_FLOAT_EQ(dial->LocalScale().x, scale) << width;
+        EXPECT_EQ(dial->LocalScale(), Vec3{dial->LocalScale().x});
+    }
+}
+
 TEST_F(LayoutTest, TweensEndOnTheirValuesAndPlacementsBelongToTheObject) {
     const auto object = Show(R"({"components": {"RectTransform": {"anchor": "FillBottom"}, "Image": {}}})");
     tween::AnchoredY(object->Get<RectTransform>(), 150, 0.5f);

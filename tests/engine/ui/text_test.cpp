@@ -54,6 +54,9 @@ TEST_F(TextTest, LinesBreakAtSpacesAndLineFeeds) {
         {"a\nb c\n", "a|b c"},
         {"a unbreakableword b", "a|unbreakableword|b"},
         {"", ""},
+        // The lines are evened out, so that the last does not hold a word on its own.
+        {"one two three four five", "one two|three|four five"},
+        {"go for the whole next run!", "go for|the whole|next run!"},
     };
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Lines(Typeset(RichText::Parse(text, 20), style, {{0, 0}, {100, 500}})), lines);

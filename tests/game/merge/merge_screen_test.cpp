@@ -169,6 +169,26 @@ TEST_P(MergeScreen, TheTopBarsItemsKeepApart) {
     }
 }
 
+TEST_P(MergeScreen, EachUpgradesIconAndTitleKeepApartOnItsButton) {
+    PlayerData::SetPlayerMoney(100'000);  // Only what can be bought can be pressed.
+    LaunchToMerge();
+    const ScreenContents screen = ScreenContents::Read();
+    const float gap = ItemGap * Canvas::ScaleFactor();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"UpgradePower", "POWER"}, {"UpgradeFireRate", "FIRE RATE"}, {"UpgradeNewSlot", "NEW SLOT"}};
+    for (const auto& [name, title] : buttons) {
+        const ScreenContents::Pressable* button = screen.FindPressable(name);
+        ASSERT_TRUE(button) << name;
+        const auto label = std::find_if(screen.texts.begin(), screen.texts.end(),
+                                        [&](const ScreenContents::Label& text) { return text.text == title; });
+        ASSERT_NE(label, screen.texts.end()) << title;
+        const Rect icon = RectTransform::WorldRectOf(*button->object->Find("Surface/Thumbnail"));
+        EXPECT_FALSE(Overlap(icon.Inset(-gap / 2), label->rect.Inset(-gap / 2)))
+            << title << " at " << Describe(label->rect) << " and its icon at " << Describe(icon);
+        EXPECT_TRUE(button->rect.Contains(label->rect.min) && button->rect.Contains(label->rect.max)) << title;
+    }
+}
+
 TEST_P(MergeScreen, TheIdleHandPointsAtTheNewPieceWithoutHidingIt) {
     Saved::Write("QuestTutorialCompleted", true);
     PlayerData::SetPlayerMoney(100'000);

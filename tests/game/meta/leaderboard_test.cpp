@@ -1,5 +1,8 @@
+#include <set>
 #include "game/meta/leaderboard/fake_leaderboard.h"
 #include "game/meta/leaderboard/leaderboard_cells.h"
+
+#include "engine/ui/screen_contents.h"
 #include "tests/support/game_shell_fixture.h"
 
 namespace game {
@@ -17,6 +20,17 @@ protected:
     static std::string PlayersRank() {
         return World::Find<PlayerCellElement>()->Object().GetInChildren<Text>()->GetText();
     }
+    /// The numbers on the rows that can be read, the player's among them, from the top down.
+    static std::vector<int> RanksInView() {
+        std::vector<std::pair<float, int>> rows;
+        for (const auto& label : ScreenContents::Read().texts) {
+            if (label.text.starts_with('#')) rows.emplace_back(-label.rect.Center().y, std::stoi(label.text.substr(1)));
+        }
+        std::sort(rows.begin(), rows.end());
+        std::vector<int> ranks;
+        for (const auto& row : rows) ranks.push_back(row.second);
+        return ranks;
+    }
 };
 
 TEST_F(LeaderboardTest, TheRankIsDrawnOnceAndTheClimbIsOnlyForShow) {
@@ -31,7 +45,7 @@ TEST_F(LeaderboardTest, TheRankIsDrawnOnceAndTheClimbIsOnlyForShow) {
     const int shown = std::stoi(PlayersRank().substr(1));
     EXPECT_TRUE(rank - shown >= 20 && rank - shown <= 24) << shown;
     EXPECT_NEAR(List().Offset(), List().OffsetOf(shown - 3), 0.1);
-    EXPECT_GT(List().OffsetOf(shown - 1) - List().OffsetOf(shown - 2), 110) << "a gap has opened";
+    EXPECT_FALSE(List().CellAt(shown - 1)->Object().GetInChildren<Text>()) << "the player has taken its place";
     EXPECT_LT(World::FindAll<FakeLBCellView>(Inactive::Include).size(), 15);
 
     Restart();
@@ -40,6 +54,24 @@ TEST_F(LeaderboardTest, TheRankIsDrawnOnceAndTheClimbIsOnlyForShow) {
     Press("Close");
     EXPECT_TRUE(StepUntil([] { return !World::Find<FakeLeaderboard>(Inactive::Include); }, 1));
     StepSeconds(7);
+}
+
+TEST_F(LeaderboardTest, EachRankInViewIsHeldOnceAndNoneIsSkippedDuringTheClimbAndAfterIt) {
+    OpenBoard();
+    const int rank = FakeLeaderboard::CurrentPlayerRank();
+    std::set<std::string> faults;
+    constexpr int FramesApart = 3;
+    for (int frame = 0; frame < 7 * 60; frame += FramesApart, Step(FramesApart)) {
+        const std::vector<int> ranks = RanksInView();
+        ASSERT_GE(ranks.size(), 8u) << "at frame " << frame;
+        for (std::size_t row = 1; row < ranks.size(); ++row) {
+            if (ranks[row] != ranks[row - 1] + 1)
+                faults.insert(fmt::format("#{} above #{}", ranks[row - 1], ranks[row]));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    const int shown = std::stoi(PlayersRank().substr(1));
+    EXPECT_TRUE(rank - shown >= 20 && rank - shown <= 24) << shown;
 }
 
 }  // namespace

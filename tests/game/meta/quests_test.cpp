@@ -1,3 +1,5 @@
+#include "engine/scene/screen.h"
+#include "engine/ui/screen_contents.h"
 #include "framework/saved/saved.h"
 #include "game/combat/abilities/weapon_ability_behaviour.h"
 #include "game/combat/enemies/enemy_behaviour.h"
@@ -6,6 +8,7 @@
 #include "game/meta/pets/pet_controller.h"
 #include "game/meta/quests/mission_controller.h"
 #include "game/meta/quests/mission_tracker.h"
+#include "game/meta/quests/screens/daily_quest_popup_controller.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/state/asset_controller.h"
@@ -167,6 +170,32 @@ TEST_F(QuestsTest, EveryChapterIsClaimedByPointerAndNothingComesAfterTheLast) {
     Press("Quests");
     EXPECT_TRUE(Shows("ALL DONE!"));
     EXPECT_FALSE(CanPress("Claim"));
+}
+
+TEST_F(QuestsTest, NoTextOnThePopupComesNearAClaimButtonThatItIsNotOn) {
+    constexpr float Gap = 8;  ///< Canvas units.
+    LaunchToLevel();
+    Press("Quests");
+    StepSeconds(1);
+    const SceneObject& popup = World::Find<DailyQuestPopupView>()->Object();
+    for (const Vec2& size : {Vec2{400, 1000}, Vec2{540, 1260}, Vec2{540, 960}, Vec2{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::SetSize(size);
+        Step(2);
+        std::vector<Rect> buttons;
+        for (const auto& button : popup.GetAllInChildren<Button>()) {
+            if (button->Object().Name() == "Claim") buttons.push_back(RectTransform::WorldRectOf(button->Object()));
+        }
+        ASSERT_EQ(buttons.size(), 5u) << "four quests and the chapter";
+        const float gap = Gap * Canvas::ScaleFactor();
+        for (const ScreenContents::Label& text : ScreenContents::Read().texts) {
+            for (const Rect& button : buttons) {
+                if (text.covered || button.Contains(text.rect.Center())) continue;
+                EXPECT_TRUE(text.rect.Inset(-gap).Intersection(button).IsEmpty())
+                    << text.text << " comes near a button";
+            }
+        }
+    }
 }
 
 TEST_F(QuestsTest, SavedQuestsThatDoNotFitStartTheCurrentChapterAfresh) {

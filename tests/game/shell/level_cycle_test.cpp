@@ -1,3 +1,4 @@
+#include "engine/scene/screen.h"
 #include "engine/ui/ui.h"
 #include "game/runner/level/level_behaviour.h"
 #include "game/shell/coins/moving_coins_element.h"
@@ -89,6 +90,28 @@ TEST_F(LevelCycleTest, AWatchedAdMultipliesTheMoney) {
     ClaimInTheMiddle("WatchClaim");
     AwaitNextLevel();
     EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney() * (5 + Bonus));
+}
+
+TEST_F(LevelCycleTest, TheScaleAndTheSwingingNeedleKeepClearOfTheScreensSides) {
+    constexpr float Margin = 8;  ///< Canvas units.
+    WinSecondLevel();
+    const SceneObject& element = World::Find<MultiplierMoneyElement>()->Object();
+    for (const Vec2& size : {Vec2{400, 1000}, Vec2{540, 1260}, Vec2{540, 960}, Vec2{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::SetSize(size);
+        Step();
+        float left = HUGE_VALF, right = -HUGE_VALF;
+        for (int frame = 0; frame < 120; ++frame, Step()) {  // More than a swing each way.
+            for (const char* part : {"Scale", "Needle"}) {
+                const Rect seen = RectTransform::WorldRectOf(*element.Find(part));
+                left = std::min(left, seen.min.x);
+                right = std::max(right, seen.max.x);
+            }
+        }
+        EXPECT_GE(left, Margin * Canvas::ScaleFactor());
+        EXPECT_LE(right, size.x - Margin * Canvas::ScaleFactor());
+        EXPECT_GT(right - left, size.x / 2) << "it is not shrunk to nothing";
+    }
 }
 
 TEST_F(LevelCycleTest, NoThanksOrAnAdClosedEarlyPaysTheBaseMoneyAndTheClaimButtonSaysSo) {
