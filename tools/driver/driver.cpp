@@ -102,15 +102,20 @@ void Driver::PressKey(Key key) {
     }
 }
 
-void Driver::SavePicture(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path{path}.parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder);
+Texture Driver::TakePicture(Look look) {
     if (!_graphics) _graphics = std::make_unique<Graphics>();
     // The same picture whatever the timing: one in which a sprite was drawn from a stand-in, because its own width
     // was not rasterised yet, is taken again once it is.
     Rasteriser::Finish();
-    Texture picture = _graphics->renderer.TakePicture();
-    if (Rasteriser::Finish()) picture = _graphics->renderer.TakePicture();
+    Texture picture = _graphics->renderer.TakePicture(look);
+    if (Rasteriser::Finish()) picture = _graphics->renderer.TakePicture(look);
+    return picture;
+}
+
+void Driver::SavePicture(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path{path}.parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    const Texture picture = TakePicture();
     picture.SavePng(path);
     PictureSaved.Raise(picture);
 }
