@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/window/display.h"
+#include "engine/window/presenter.h"
 #include "engine/window/window.h"
 #include "game/game.h"
 
@@ -34,7 +35,7 @@ public:
         game::PrepareWorld(options.dataFolder.empty() ? UserFolder(Title) : options.dataFolder, true);
         if (auto speaker = Speaker::Open()) Provide<Speaker>(std::move(speaker));
         game::StartGame();
-        World::On(Phase::Drawing).Subscribe(this, &Application::Draw);
+        World::On(Phase::Drawing).Subscribe(this, [this] { _presenter.Draw(); });
     }
 
     /// Until the window closes; false if there was a fault.
@@ -54,20 +55,10 @@ private:
         return true;
     }
 
-    /// Shows the frame before and draws this one. Without a GPU the drawing threads finish a frame while the game
-    /// takes its next step, instead of keeping it waiting.
-    void Draw() {
-        if (_drawn) _window.Present();
-        const Vec2 size = _window.PixelSize();
-        _renderer.DrawToWindow(int(size.x), int(size.y));
-        Display::Current().readyForPlay = _renderer.ReadyForPlay();
-        _drawn = true;
-    }
-
     Window _window;
     World _world;
     Renderer _renderer;
-    bool _drawn = false;
+    Presenter _presenter{_renderer, _window};
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/text.h"
+
 namespace engine {
 
 namespace {
@@ -64,10 +66,8 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
         // It quotes what it read last, which may be the rest of the file.
         constexpr std::size_t LongestMessage = 160;
-        std::string message = error.what();
-        message.erase(0, message.find(": ") + 2);
-        if (message.size() > LongestMessage) message.replace(LongestMessage, message.npos, "...");
-        Fail(message);
+        const std::string_view message = error.what();
+        Fail(Shortened(message.substr(message.find(": ") + 2), LongestMessage));
     }
 
     ContentNode root;

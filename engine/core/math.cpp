@@ -39,6 +39,14 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
+std::array<Vec3, 8> Bounds::Corners() const {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        corners[i] = {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z};
+    }
+    return corners;
+}
+
 Vec2 Lerp(Vec2 from, Vec2 to, float t) {
     return Mix(from, to, Clamp01(t));
 }

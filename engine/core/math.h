@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -62,6 +63,8 @@ struct Bounds {
     void Add(const Bounds& other);
     /// The smallest such box around this one after `matrix` has moved it.
     Bounds Transformed(const Mat4& matrix) const;
+    /// Bit 0 of a corner's index stands for the high x, bit 1 for the high y and bit 2 for the high z.
+    std::array<Vec3, 8> Corners() const;
 };
 
 inline float Clamp01(float value) {

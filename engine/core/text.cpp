@@ -72,6 +72,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::string Shortened(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest) return std::string{text};
+    constexpr unsigned char ContinuationMask = 0xC0, Continuation = 0x80;
+    while (longest > 0 && (static_cast<unsigned char>(text[longest]) & ContinuationMask) == Continuation) --longest;
+    return std::string{text.substr(0, longest)} + "...";
+}
+
 std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> demangled{abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            std::free};

@@ -25,6 +25,10 @@ std::string_view Trim(std::string_view text);
 /// The pieces between separators, empty ones too; none for an empty text.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+/// The text, cut after `longest` bytes with "..." added when it is longer, for quoting it in a message. A character of
+/// several bytes is left out whole rather than cut.
+std::string Shortened(std::string_view text, std::size_t longest);
+
 /// The type's name without its namespace.
 std::string TypeName(const std::type_info& type);
 template <class T>

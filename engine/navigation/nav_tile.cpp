@@ -44,8 +44,8 @@ bool OverlapFromAbove(const Bounds& a, const Bounds& b) {
 }
 
 std::array<Vec3, 8> Corners(const NavBox& box) {
-    std::array<Vec3, 8> corners;
-    for (int i = 0; i < 8; ++i) corners[i] = box.box * Vec4{i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1};
+    std::array<Vec3, 8> corners = Bounds{Vec3{-1}, Vec3{1}}.Corners();
+    for (Vec3& corner : corners) corner = box.box * Vec4{corner, 1};
     return corners;
 }
 

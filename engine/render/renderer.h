@@ -1,10 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/render/quality.h"
 #include "engine/render/texture.h"
 
 namespace engine {
+
+/// The kinds of device that drawing is tuned for, each in a way of its own.
+enum class DeviceKind { Gpu, Software };
+
+/// How a picture is drawn: as on that kind of device, at that `Quality` level.
+struct Look {
+    DeviceKind device = DeviceKind::Gpu;
+    int quality = Quality::LevelCount - 1;
+};
 
 /// What one frame cost, over all cameras and the overlay.
 struct DrawStatistics {
@@ -18,8 +29,9 @@ struct DrawStatistics {
 /// that context's own surface needs no depth, stencil or samples. The game runs the same without one.
 class Renderer {
 public:
-    /// Throws when the device cannot run the shaders.
-    Renderer();
+    /// Draws as suits the device it finds, or as on `device` whatever it is. Throws when the device cannot run the
+    /// shaders.
+    explicit Renderer(std::optional<DeviceKind> device = std::nullopt);
     ~Renderer();
 
     /// Draws a frame and fits it, between bars if need be, onto a surface of this many pixels. Does not swap or wait:
@@ -31,8 +43,12 @@ public:
     /// after it build the code for every way of drawing, a little each frame, while the loading screen and the first
     /// menu show; with a GPU there is nothing to wait for.
     bool ReadyForPlay() const;
-    /// Draws a frame at full size and the highest quality, and reads it back.
-    Texture TakePicture();
+    /// Whether a frame drawn by `DrawToWindow` is best shown at the start of the next frame's drawing rather than at
+    /// once. Without a GPU the drawing threads then finish it while the game takes its next step, at the cost of a
+    /// frame between an input and the picture that shows it; a GPU draws the frame in time to show it at once.
+    bool PresentsLate() const;
+    /// Draws a frame at full size in that look, whatever the device and the current `Quality`, and reads it back.
+    Texture TakePicture(Look look = {});
 
     /// Of the last frame or picture.
     const DrawStatistics& Statistics() const;

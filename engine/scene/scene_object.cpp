@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -100,6 +102,9 @@ Component& SceneObject::Hold(std::unique_ptr<Component> component) {
 
 std::unique_ptr<Component> SceneObject::Release(const Component& component) {
     const auto held = std::ranges::find_if(_components, [&](const auto& own) { return own.get() == &component; });
+    if (held == _components.end()) {
+        throw std::logic_error(fmt::format("{} does not hold the {} to release", Path(), TypeName(typeid(component))));
+    }
     std::unique_ptr<Component> released = std::move(*held);
     _components.erase(held);
     _found.clear();

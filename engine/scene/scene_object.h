@@ -170,6 +170,7 @@ private:
     friend class Scene;
     friend class TemplateBuilder;
     friend class TreeCopy;
+    friend struct ReleaseProbe;  ///< A test's way to `Release`.
 
     SceneObject() = default;
 
@@ -178,7 +179,8 @@ private:
     void* FirstComponent(const std::type_info& type, void* (*cast)(Component&)) const;
     /// Every change to the components goes through these two, which forget what was found.
     Component& Hold(std::unique_ptr<Component> component);
-    /// Out of the list, so that nothing its destruction does can find it there.
+    /// Out of the list, so that nothing its destruction does can find it there. Throws `std::logic_error` when the
+    /// object does not hold it.
     std::unique_ptr<Component> Release(const Component& component);
 
     template <class T>

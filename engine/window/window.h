@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/window/gl_surface.h"
+#include "engine/window/presenter.h"
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -11,7 +12,7 @@ struct SDL_WindowEvent;
 namespace engine {
 
 /// The game's window. It gives the current world its screen size, input, focus and pauses, and keeps to `Display`.
-class Window {
+class Window final : public Presenter::Surface {
 public:
     Window(const std::string& title, Vec2 size);
 
@@ -24,9 +25,9 @@ public:
     double FrameSeconds() const { return _frameSeconds; }
 
     /// The whole surface, which may be wider than `Screen::Size()`.
-    Vec2 PixelSize() const;
+    Vec2 PixelSize() const override;
     /// Shows what was drawn.
-    void Present();
+    void Present() override;
 
 private:
     using Clock = std::chrono::steady_clock;

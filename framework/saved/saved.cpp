@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/text.h"
 #include "platform/settings/saved_settings.h"
 
 namespace framework {
@@ -56,9 +57,8 @@ void Saved::Flush() {
 }
 
 void Saved::ReportIgnored(std::string_view source, std::string_view problem) {
-    const std::string_view clipped = problem.size() > LongestProblem ? "..." : "";
     const auto [message, isNew] =
-        reported->insert(fmt::format("Ignored in \"{}\": {}{}", source, problem.substr(0, LongestProblem), clipped));
+        reported->insert(fmt::format("Ignored in \"{}\": {}", source, Shortened(problem, LongestProblem)));
     if (!isNew) return;
     const int problems = ++(*problemsBySource)[std::string{source}];
     if (problems <= MostProblemsListed) return Log::Write(LogLevel::Warning, *message);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/text.h"
+
 namespace framework {
 
 ContentNode SavedJson::Node(Kind kind, double number) {
@@ -36,9 +38,7 @@ ContentNode SavedJson::Parse(std::string_view text) {
 bool SavedJson::Expect(bool holds, const ContentNode& node, std::string_view what) {
     constexpr std::size_t LongestQuote = 60;
     if (holds) return true;
-    const std::string json = node.ToJson();
-    const std::string_view clipped = json.size() > LongestQuote ? "..." : "";
-    _problems.push_back(fmt::format("{}{} is not {}", json.substr(0, LongestQuote), clipped, what));
+    _problems.push_back(fmt::format("{} is not {}", Shortened(node.ToJson(), LongestQuote), what));
     return false;
 }
 

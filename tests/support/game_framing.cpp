@@ -6,24 +6,12 @@
 
 namespace game::framing {
 
-namespace {
-
-std::array<Vec3, 8> Corners(const Bounds& box) {
-    std::array<Vec3, 8> corners;
-    for (int i = 0; i < 8; ++i) {
-        corners[i] = {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
-    }
-    return corners;
-}
-
-}  // namespace
-
 Bounds PictureBox(const SceneObject& object, const Camera& camera) {
     Bounds picture;
     for (const auto& mesh : object.GetAllInChildren<MeshRenderer>()) {
         if (!mesh->IsEnabled()) continue;
         const Mat4 matrix = mesh->Object().Matrix();
-        for (const Vec3& corner : Corners(mesh->LocalBounds())) {
+        for (const Vec3& corner : mesh->LocalBounds().Corners()) {
             picture.Add(camera.WorldToViewportPoint(Vec3{matrix * Vec4{corner, 1}}) * Vec3{camera.PixelSize(), 1});
         }
     }

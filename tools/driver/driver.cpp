@@ -16,9 +16,21 @@ namespace playtest {
 
 using namespace engine;
 
+/// A picture in the look of a kind of device is drawn as that device draws it, the pictures of models on the screen
+/// included: the renderer is made afresh whenever the kind changes, one at a time on the surface's context.
 struct Driver::Graphics {
+    Renderer& For(DeviceKind device) {
+        if (!renderer || device != kind) {
+            renderer.reset();
+            renderer = std::make_unique<Renderer>(device);
+            kind = device;
+        }
+        return *renderer;
+    }
+
     GlSurface surface;
-    Renderer renderer;
+    std::unique_ptr<Renderer> renderer;
+    DeviceKind kind{};
 };
 
 Driver::Driver(World& world, int frameRate) : _world(world), _frameRate(frameRate) {
@@ -102,15 +114,21 @@ void Driver::PressKey(Key key) {
     }
 }
 
-void Driver::SavePicture(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path{path}.parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder);
+Texture Driver::TakePicture(Look look) {
     if (!_graphics) _graphics = std::make_unique<Graphics>();
     // The same picture whatever the timing: one in which a sprite was drawn from a stand-in, because its own width
     // was not rasterised yet, is taken again once it is.
     Rasteriser::Finish();
-    Texture picture = _graphics->renderer.TakePicture();
-    if (Rasteriser::Finish()) picture = _graphics->renderer.TakePicture();
+    Renderer& renderer = _graphics->For(look.device);
+    Texture picture = renderer.TakePicture(look);
+    if (Rasteriser::Finish()) picture = renderer.TakePicture(look);
+    return picture;
+}
+
+void Driver::SavePicture(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path{path}.parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    const Texture picture = TakePicture();
     picture.SavePng(path);
     PictureSaved.Raise(picture);
 }

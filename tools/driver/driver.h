@@ -7,10 +7,10 @@
 
 #include "engine/core/event.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 class SceneObject;
-class Texture;
 class World;
 }  // namespace engine
 
@@ -47,8 +47,10 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
     void PressKey(engine::Key key);
 
-    /// Saves the screen as a PNG, making its folder. Runs no frame, so the game goes on as it would have.
-    /// The first picture starts the graphics. Throws when that or the writing fails.
+    /// The screen as it looks on that kind of device and quality. Runs no frame, so the game goes on as it would
+    /// have. The first picture starts the graphics. Throws when that fails.
+    engine::Texture TakePicture(engine::Look look = {});
+    /// Saves the screen as a PNG, making its folder. Throws when the picture or the writing fails.
     void SavePicture(const std::string& path);
 
     long long Frames() const { return _frames; }

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 
 namespace engine {
 
@@ -262,8 +263,7 @@ private:
     }
     [[noreturn]] void Fail(const std::string& problem) const {
         constexpr std::size_t LongestQuote = 80;
-        const std::string_view ellipsis = _source.size() > LongestQuote ? "..." : "";
-        _place.Fail(fmt::format("{} in the expression \"{}{}\"", problem, _source.substr(0, LongestQuote), ellipsis));
+        _place.Fail(fmt::format("{} in the expression \"{}\"", problem, Shortened(_source, LongestQuote)));
     }
 
     std::string_view _source;

@@ -37,12 +37,16 @@ struct Device {
     bool mipmapsOnProcessor = false;
     bool skipsCoveredClear = false;  ///< Leaves the frame's clear out when the first camera covers it.
     bool readiesPairings = false;    ///< See `ViewDrawer::ReadyPairings`.
+    bool presentsLate = false;       ///< See `Renderer::PresentsLate`.
 };
 
+/// It finishes a frame well within the time of a refresh, so the frame is shown as soon as it is drawn: a frame later
+/// would put 16.7 ms more between a touch and what it steers.
 constexpr Device Gpu{.tiers = GpuTiers, .startingQuality = Quality::LevelCount - 1};
 /// Without a GPU every pixel is shaded by the processor, so the levels differ only in how fine the shadows are: the
 /// size of the map costs little there, and each further look into it much. Each pass over the frame costs as well,
-/// and the drawing threads are kept busy while the main thread prepares.
+/// and the drawing threads are kept busy while the main thread prepares, and while the game takes its next step, before
+/// the frame is shown.
 constexpr Device Software{
     .tiers = {{{1024, {.litByVertex = true}, false},
                {1536, {.litByVertex = true}, false},
@@ -52,18 +56,23 @@ constexpr Device Software{
     .mipmapsOnProcessor = true,
     .skipsCoveredClear = true,
     .readiesPairings = true,
+    .presentsLate = true,
 };
 
-const Device& ThisDevice() {
+const Device& DeviceOf(DeviceKind kind) {
+    return kind == DeviceKind::Software ? Software : Gpu;
+}
+
+DeviceKind ThisDevice() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const bool software = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-    return software ? Software : Gpu;
+    return software ? DeviceKind::Software : DeviceKind::Gpu;
 }
 
 }  // namespace
 
 struct Renderer::State {
-    State() {
+    explicit State(DeviceKind kind) : device(DeviceOf(kind)) {
         drawer.HandOverEvery(device.handOverTriangles);
         if (device.mipmapsOnProcessor) drawer.Textures().MakeMipmapsOnProcessor();
     }
@@ -135,7 +144,7 @@ struct Renderer::State {
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    const Device& device = ThisDevice();
+    const Device& device;
     gl::ViewDrawer drawer;
     gl::Target frame;
     bool frameCleared = false;
@@ -143,7 +152,8 @@ struct Renderer::State {
     bool pairingsReady = false;
 };
 
-Renderer::Renderer() : _state(std::make_unique<State>()) {}
+Renderer::Renderer(std::optional<DeviceKind> device)
+    : _state(std::make_unique<State>(device ? *device : ThisDevice())) {}
 
 Renderer::~Renderer() = default;
 
@@ -170,8 +180,8 @@ void Renderer::DrawAndWait() {
     glFinish();
 }
 
-Texture Renderer::TakePicture() {
-    _state->DrawFrame(GpuTiers.back(), 1, false);
+Texture Renderer::TakePicture(Look look) {
+    _state->DrawFrame(DeviceOf(look.device).tiers.at(look.quality), 1, false);
     Texture picture{_state->frame.Width(), _state->frame.Height()};
     const std::span<std::uint8_t> pixels = picture.EditPixels();
     glReadPixels(0, 0, picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -185,6 +195,10 @@ bool Renderer::ReadyForPlay() const {
 
 const DrawStatistics& Renderer::Statistics() const {
     return _state->drawer.Statistics();
+}
+
+bool Renderer::PresentsLate() const {
+    return _state->device.presentsLate;
 }
 
 int Renderer::StartingQuality() const {

@@ -27,11 +27,7 @@ std::vector<Vec3> BoardFraming::Corners() const {
     for (const auto& renderer : board) {
         const Bounds box = renderer->LocalBounds();
         const Mat4& toWorld = renderer->Object().Matrix();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z};
-            corners.push_back(Vec3{toWorld * Vec4{local, 1}});
-        }
+        for (const Vec3& local : box.Corners()) corners.push_back(Vec3{toWorld * Vec4{local, 1}});
     }
     return corners;
 }

@@ -24,9 +24,7 @@ constexpr float RelayoutChange = 0.01f;
 /// The rectangle around a box on the screen, in pixels.
 Rect OnScreen(const Camera& camera, const SceneObject& object, const Bounds& box) {
     Rect seen{Vec2{HUGE_VALF}, Vec2{-HUGE_VALF}};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
+    for (const Vec3& local : box.Corners()) {
         const Vec2 point{camera.WorldToScreenPoint(Vec3{object.Matrix() * Vec4{local, 1}})};
         seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
     }

@@ -32,6 +32,13 @@ TEST(Values, DatesRoundTripAndBadOnesAreRefused) {
     }
 }
 
+TEST(Values, AQuoteIsCutShortBetweenCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gate", "gate"}, {"gatefire", "gate..."}, {"gat\u00e9s", "gat..."},  // Not half of the é.
+    };
+    for (const auto& [text, shortened] : cases) EXPECT_EQ(Shortened(text, 4), shortened) << text;
+}
+
 TEST(Values, RotationsAreLeftHandedAndReadBack) {
     EXPECT_NEAR(Distance(Euler(0, 90, 0) * axis::Forward, axis::Right), 0, 1e-5);
     EXPECT_NEAR(Distance(Euler(90, 0, 0) * axis::Forward, -axis::Up), 0, 1e-5);

@@ -228,6 +228,26 @@ TEST_F(Lifetime, AnObjectFindsTheComponentsItHasNow) {
     EXPECT_FALSE(found);
 }
 
+}  // namespace
+
+struct ReleaseProbe {
+    static std::unique_ptr<Component> Release(SceneObject& object, const Component& component) {
+        return object.Release(component);
+    }
+};
+
+namespace {
+
+TEST_F(Lifetime, AnObjectReleasesOnlyAComponentThatItHolds) {
+    Ref<SceneObject> holder = SceneObject::Create("holder");
+    Ref<SceneObject> other = SceneObject::Create("other");
+    Ref<Ticker> ticker = holder->Add<Ticker>();
+    EXPECT_THAT([&] { ReleaseProbe::Release(*other, *ticker); },
+                testing::ThrowsMessage<std::logic_error>(HasSubstr("other does not hold the Ticker")));
+    EXPECT_EQ(holder->Get<Ticker>(), ticker);
+    EXPECT_EQ(other->ComponentCount(), 0);
+}
+
 TEST_F(Lifetime, ReparentingKeepsTheWorldPlacement) {
     Ref<SceneObject> parent = Spawn(R"({"position": [1, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
     Ref<SceneObject> child = Spawn(R"({"position": [5, 0, 0]})");

@@ -1,10 +1,14 @@
 #include "engine/window/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/window/display.h"
+#include "engine/window/presenter.h"
 #include "tests/support/fixture.h"
 
 namespace engine {
@@ -54,6 +58,63 @@ TEST_F(WindowTest, ClosingPausesTheGameAndThenSavesIt) {
     Send({.type = SDL_QUIT});
     EXPECT_FALSE(window->NextFrame());
     EXPECT_TRUE(savedWhilePaused);
+}
+
+/// Turns the screen white in the frame in which the pointer goes down, as a steering touch moves the gun in its frame.
+class Lamp : public Component {
+public:
+    explicit Lamp(Ref<Camera> camera) : _camera(camera) {}
+
+private:
+    void OnFrame() override {
+        if (Input::PointerDown()) _camera->backgroundColor = Color::Hex(0xFFFFFF);
+    }
+
+    Ref<Camera> _camera;
+};
+
+/// The window, noting in which frame each picture is shown and whether it is white.
+class WatchedWindow final : public Presenter::Surface {
+public:
+    WatchedWindow(Window& window, const playtest::Driver& driver) : _window(window), _driver(driver) {}
+
+    Vec2 PixelSize() const override { return _window.PixelSize(); }
+    void Present() override {
+        std::uint8_t pixel[4] = {};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        const Vec2 middle = PixelSize() / 2.f;
+        glReadPixels(int(middle.x), int(middle.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        if (pixel[0] == 255 && whiteFrom < 0) whiteFrom = _driver.Frames();
+        _window.Present();
+    }
+
+    long long whiteFrom = -1;  ///< The first frame that showed white.
+
+private:
+    Window& _window;
+    const playtest::Driver& _driver;
+};
+
+TEST_F(WindowTest, AGpuShowsATouchInItsOwnFrameAndTheSoftwareRendererInTheNext) {
+    window->Sync();
+    const auto camera = Spawn<Camera>(R"({"components": {"Camera": {"clear": "Color", "backgroundColor": "black"}}})");
+    camera->Object().Add<Lamp>(camera);
+    for (const auto& [device, framesLate] : {std::pair{DeviceKind::Gpu, 0}, std::pair{DeviceKind::Software, 1}}) {
+        camera->backgroundColor = Color::Hex(0);
+        Renderer renderer{device};
+        WatchedWindow shown{*window, *driver};
+        Presenter presenter{renderer, shown};
+        World::On(Phase::Drawing).Subscribe(this, [&] { presenter.Draw(); });
+        Step(3);
+        ASSERT_EQ(shown.whiteFrom, -1);
+
+        const long long touched = driver->Frames();  // The number of the frame that the press runs.
+        driver->Press(Screen::Size() / 2.f);
+        Step(3);
+        EXPECT_EQ(shown.whiteFrom - touched, framesLate) << (device == DeviceKind::Gpu ? "GPU" : "software");
+        World::On(Phase::Drawing).Unsubscribe(this);
+        driver->Release();
+    }
 }
 
 TEST(FramePacingTest, FramesAreDueOnAGridThatWakingLateDoesNotShift) {
