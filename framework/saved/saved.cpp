@@ -1,5 +1,6 @@
 #include "framework/saved/saved.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -16,6 +17,8 @@ constexpr int MostProblemsListed = 5;
 constexpr std::size_t LongestProblem = 160;
 
 PerWorld<std::set<std::string>> reported;
+/// Lists of numbers as they were last parsed, by key, until the key is written again.
+PerWorld<std::map<std::string, std::optional<std::vector<int>>, std::less<>>> parsedLists;
 PerWorld<std::map<std::string, int, std::less<>>> problemsBySource;
 
 platform::SavedSettings& Settings() {
@@ -32,14 +35,17 @@ int Saved::ReadCount(std::string_view key, int fallback) {
 }
 
 void Saved::Write(std::string_view key, int value) {
+    Forget(key);
     Settings().SetInt(key, value);
 }
 
 void Saved::Write(std::string_view key, float value) {
+    Forget(key);
     Settings().SetFloat(key, value);
 }
 
 void Saved::Write(std::string_view key, const std::string& value) {
+    Forget(key);
     Settings().SetString(key, value);
 }
 
@@ -48,6 +54,7 @@ bool Saved::Has(std::string_view key) {
 }
 
 void Saved::Delete(std::string_view key) {
+    Forget(key);
     Settings().DeleteKey(key);
 }
 
@@ -97,7 +104,26 @@ std::optional<std::string> Saved::FindText(std::string_view key) {
     return text;
 }
 
-std::vector<int> Saved::ParseNumbers(std::string_view source, std::string_view text) {
+const std::optional<std::vector<int>>& Saved::ParsedList(std::string_view key, std::size_t longest) {
+    auto parsed = parsedLists->find(key);
+    if (parsed == parsedLists->end()) {
+        const std::optional<std::string> text = FindText(key);
+        parsed = parsedLists->emplace(key, text ? ParseNumbers(key, *text, longest) : std::nullopt).first;
+    }
+    return parsed->second;
+}
+
+void Saved::Forget(std::string_view key) {
+    if (const auto parsed = parsedLists->find(key); parsed != parsedLists->end()) parsedLists->erase(parsed);
+}
+
+std::optional<std::vector<int>> Saved::ParseNumbers(std::string_view source, std::string_view text,
+                                                    std::size_t longest) {
+    const std::size_t items = std::size_t(std::count(text.begin(), text.end(), ',')) + 1;
+    if (items > longest) {
+        ReportIgnored(source, fmt::format("a list of {} items, far more than play makes, reads as its default", items));
+        return std::nullopt;
+    }
     std::vector<int> numbers;
     for (const std::string_view piece : Split(text, ',')) {
         if (const std::optional<int> number = ParseInt(piece)) {
