@@ -11,6 +11,9 @@ namespace framework {
 namespace {
 
 constexpr int HighestCount = 1'000'000;
+/// Items of a list of numbers. The longest that play makes, that of the pieces which wait for a free slot, gains one
+/// for each ad watched while the grid is full: this is years of that.
+constexpr std::size_t LongestList = 10'000;
 /// A value of a hundred thousand bad items would otherwise fill the log with them.
 constexpr int MostProblemsListed = 5;
 /// Enough to recognise a value by, which may be a megabyte long.
@@ -104,11 +107,11 @@ std::optional<std::string> Saved::FindText(std::string_view key) {
     return text;
 }
 
-const std::optional<std::vector<int>>& Saved::ParsedList(std::string_view key, std::size_t longest) {
+const std::optional<std::vector<int>>& Saved::ParsedList(std::string_view key) {
     auto parsed = parsedLists->find(key);
     if (parsed == parsedLists->end()) {
         const std::optional<std::string> text = FindText(key);
-        parsed = parsedLists->emplace(key, text ? ParseNumbers(key, *text, longest) : std::nullopt).first;
+        parsed = parsedLists->emplace(key, text ? ParseNumbers(key, *text) : std::nullopt).first;
     }
     return parsed->second;
 }
@@ -117,11 +120,15 @@ void Saved::Forget(std::string_view key) {
     if (const auto parsed = parsedLists->find(key); parsed != parsedLists->end()) parsedLists->erase(parsed);
 }
 
-std::optional<std::vector<int>> Saved::ParseNumbers(std::string_view source, std::string_view text,
-                                                    std::size_t longest) {
+bool Saved::ReportTooLong(std::string_view source, std::size_t items) {
+    ReportIgnored(source, fmt::format("a list of {} items, far more than play makes, reads as its default", items));
+    return false;
+}
+
+std::optional<std::vector<int>> Saved::ParseNumbers(std::string_view source, std::string_view text) {
     const std::size_t items = std::size_t(std::count(text.begin(), text.end(), ',')) + 1;
-    if (items > longest) {
-        ReportIgnored(source, fmt::format("a list of {} items, far more than play makes, reads as its default", items));
+    if (items > LongestList) {
+        ReportTooLong(source, items);
         return std::nullopt;
     }
     std::vector<int> numbers;

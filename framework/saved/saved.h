@@ -70,8 +70,8 @@ public:
     /// `source` says where the text is from, in messages.
     template <SavedNumber T>
     static std::optional<std::vector<T>> ParseList(std::string_view source, std::string_view text) {
-        const std::optional<std::vector<int>> numbers = ParseNumbers(source, text, LongestList<T>());
-        if (!numbers) return std::nullopt;
+        const std::optional<std::vector<int>> numbers = ParseNumbers(source, text);
+        if (!numbers || !FitsPlay<T>(source, *numbers)) return std::nullopt;
         return KnownItems<T>(source, *numbers);
     }
     /// Logs that something stored under `source` is ignored, once however often it is read, and only the first few
@@ -86,9 +86,8 @@ private:
     static void Load(std::string_view key, DateTime& value);
     template <SavedNumber T>
     static void Load(std::string_view key, std::vector<T>& list) {
-        if (const std::optional<std::vector<int>>& numbers = ParsedList(key, LongestList<T>())) {
-            list = KnownItems<T>(key, *numbers);
-        }
+        const std::optional<std::vector<int>>& numbers = ParsedList(key);
+        if (numbers && FitsPlay<T>(key, *numbers)) list = KnownItems<T>(key, *numbers);
     }
     template <class T>
     static void Load(std::string_view key, T& value) {
@@ -118,25 +117,25 @@ private:
         }
         return list;
     }
-    /// Far more items than play gives a list: ten of each value of an enumeration, or ten thousand numbers, which
-    /// is some years of pieces that wait for a free slot.
+    /// Whether play could make a list that long. It gives none more than ten of each value of an enumeration, nor
+    /// more than `LongestList` numbers.
     template <SavedNumber T>
-    static std::size_t LongestList() {
+    static bool FitsPlay(std::string_view source, const std::vector<int>& numbers) {
         constexpr std::size_t EachValue = 10;
-        constexpr std::size_t Numbers = 10'000;
         if constexpr (NamedEnum<T>) {
-            return EachValue * EnumValues<T>().size();
-        } else {
-            return Numbers;
+            if (numbers.size() > EachValue * EnumValues<T>().size()) return ReportTooLong(source, numbers.size());
         }
+        return true;
     }
+    /// Logs it, and gives false.
+    static bool ReportTooLong(std::string_view source, std::size_t items);
 
     /// Tells an empty text from none.
     static std::optional<std::string> FindText(std::string_view key);
-    static std::optional<std::vector<int>> ParseNumbers(std::string_view source, std::string_view text,
-                                                        std::size_t longest);
+    /// Nothing for a list of more than `LongestList` items.
+    static std::optional<std::vector<int>> ParseNumbers(std::string_view source, std::string_view text);
     /// The numbers saved under `key`, parsed on the first read after a write; nothing for none or too many.
-    static const std::optional<std::vector<int>>& ParsedList(std::string_view key, std::size_t longest);
+    static const std::optional<std::vector<int>>& ParsedList(std::string_view key);
     static void Forget(std::string_view key);
 };
 
