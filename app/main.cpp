@@ -42,7 +42,7 @@ public:
     bool Run() {
         if (!RunFrame()) return true;
         // Behind the loading screen. Finds broken content before play begins, and spares the runs from loading it.
-        Content::LoadReferencedTemplates();
+        game::CheckContent();
         while (RunFrame()) {
         }
         return Faults().empty();

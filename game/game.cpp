@@ -1,6 +1,13 @@
 #include "game/game.h"
+#include "framework/inventory/item_database.h"
+#include "framework/ui/ui_controller.h"
+#include "game/meta/leaderboard/fake_leaderboard.h"
+#include "game/meta/login/login_bonus_controller.h"
+#include "game/monetisation/ads/ad_sdk_keys.h"
+#include "platform/store/store.h"
 
 #include "engine/particles/particle_looks.h"
+#include "engine/physics/physics.h"
 #include "engine/types.h"
 #include "framework/types.h"
 #include "game/combat/cards/types.h"
@@ -121,6 +128,22 @@ void StartGame() {
     // Every run shows effects: their sheet is drawn now (8 ms), and sent to the device behind the loading screen.
     LookSheet::Picture();
     Template<>{"scenes/main"}.Instantiate();
+}
+
+void CheckContent() {
+    // Screens are mounted, and the platform's dialogs and ads opened, by their addresses alone.
+    for (const std::string& address : Content::List("UI")) {
+        if (address.ends_with("Controller")) Template<framework::UiController<>>{address};
+    }
+    for (const std::string& address : Content::List("platform")) Template<>{address};
+    Content::LoadReferencedTemplates();
+    // Tables and settings that code reads by their addresses when it first needs them.
+    framework::ItemDatabaseModule::Initialize();
+    AdSdkKeys::Load();
+    LoginBonusController::Tables();
+    FakeLeaderboard::Names();
+    Service<platform::Store>().PageAddress();
+    Physics::DefaultLayers();  // The physics settings.
 }
 
 }  // namespace game

@@ -13,4 +13,8 @@ void PrepareWorld(const std::string& dataFolder, bool onDevice = false);
 /// Loads the main scene into a prepared world, which starts the game.
 void StartGame();
 
+/// Loads every template that the started game can come to use, and what they use, so that broken content is refused
+/// at start with its file and line instead of being met in play. Throws `ContentError`.
+void CheckContent();
+
 }  // namespace game

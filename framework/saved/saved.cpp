@@ -1,5 +1,6 @@
 #include "framework/saved/saved.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -11,12 +12,17 @@ namespace framework {
 namespace {
 
 constexpr int HighestCount = 1'000'000;
+/// Items of a list of numbers. The longest that play makes, that of the pieces which wait for a free slot, gains one
+/// for each ad watched while the grid is full: this is years of that.
+constexpr std::size_t LongestList = 10'000;
 /// A value of a hundred thousand bad items would otherwise fill the log with them.
 constexpr int MostProblemsListed = 5;
 /// Enough to recognise a value by, which may be a megabyte long.
 constexpr std::size_t LongestProblem = 160;
 
 PerWorld<std::set<std::string>> reported;
+/// Lists of numbers as they were last parsed, by key, until the key is written again.
+PerWorld<std::map<std::string, std::optional<std::vector<int>>, std::less<>>> parsedLists;
 PerWorld<std::map<std::string, int, std::less<>>> problemsBySource;
 
 platform::SavedSettings& Settings() {
@@ -33,14 +39,17 @@ int Saved::ReadCount(std::string_view key, int fallback) {
 }
 
 void Saved::Write(std::string_view key, int value) {
+    Forget(key);
     Settings().SetInt(key, value);
 }
 
 void Saved::Write(std::string_view key, float value) {
+    Forget(key);
     Settings().SetFloat(key, value);
 }
 
 void Saved::Write(std::string_view key, const std::string& value) {
+    Forget(key);
     Settings().SetString(key, value);
 }
 
@@ -49,6 +58,7 @@ bool Saved::Has(std::string_view key) {
 }
 
 void Saved::Delete(std::string_view key) {
+    Forget(key);
     Settings().DeleteKey(key);
 }
 
@@ -97,7 +107,30 @@ std::optional<std::string> Saved::FindText(std::string_view key) {
     return text;
 }
 
-std::vector<int> Saved::ParseNumbers(std::string_view source, std::string_view text) {
+const std::optional<std::vector<int>>& Saved::ParsedList(std::string_view key) {
+    auto parsed = parsedLists->find(key);
+    if (parsed == parsedLists->end()) {
+        const std::optional<std::string> text = FindText(key);
+        parsed = parsedLists->emplace(key, text ? ParseNumbers(key, *text) : std::nullopt).first;
+    }
+    return parsed->second;
+}
+
+void Saved::Forget(std::string_view key) {
+    if (const auto parsed = parsedLists->find(key); parsed != parsedLists->end()) parsedLists->erase(parsed);
+}
+
+bool Saved::ReportTooLong(std::string_view source, std::size_t items) {
+    ReportIgnored(source, fmt::format("a list of {} items, far more than play makes, reads as its default", items));
+    return false;
+}
+
+std::optional<std::vector<int>> Saved::ParseNumbers(std::string_view source, std::string_view text) {
+    const std::size_t items = std::size_t(std::count(text.begin(), text.end(), ',')) + 1;
+    if (items > LongestList) {
+        ReportTooLong(source, items);
+        return std::nullopt;
+    }
     std::vector<int> numbers;
     for (const std::string_view piece : Split(text, ',')) {
         if (const std::optional<int> number = ParseInt(piece)) {

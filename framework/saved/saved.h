@@ -26,6 +26,8 @@ concept SavedNumber = std::is_same_v<T, int> || NamedEnum<T>;
 ///
 /// Reading never fails. What does not parse, has the wrong type or names no known value is logged once; in a list or a
 /// table it is left out and the rest kept, and otherwise it reads as the fallback, like a key that was never written.
+/// So does a list of numbers far longer than play could make it. Such a list is parsed once after each write, however
+/// often it is read.
 class Saved {
 public:
     template <class T>
@@ -64,14 +66,13 @@ public:
     /// Waits until everything written is on the disk. Without it, writes are saved at the end of their frame.
     static void Flush();
 
-    /// The good items of a list such as "1,4,5". `source` says where the text is from, in messages.
+    /// The good items of a list such as "1,4,5"; nothing for one far longer than play could make it, which is logged.
+    /// `source` says where the text is from, in messages.
     template <SavedNumber T>
-    static std::vector<T> ParseList(std::string_view source, std::string_view text) {
-        std::vector<T> list;
-        for (const int number : ParseNumbers(source, text)) {
-            if (IsKnown<T>(source, number)) list.push_back(T(number));
-        }
-        return list;
+    static std::optional<std::vector<T>> ParseList(std::string_view source, std::string_view text) {
+        const std::optional<std::vector<int>> numbers = ParseNumbers(source, text);
+        if (!numbers || !FitsPlay<T>(source, *numbers)) return std::nullopt;
+        return KnownItems<T>(source, *numbers);
     }
     /// Logs that something stored under `source` is ignored, once however often it is read, and only the first few
     /// problems of each `source`.
@@ -85,7 +86,8 @@ private:
     static void Load(std::string_view key, DateTime& value);
     template <SavedNumber T>
     static void Load(std::string_view key, std::vector<T>& list) {
-        if (const auto text = FindText(key)) list = ParseList<T>(key, *text);
+        const std::optional<std::vector<int>>& numbers = ParsedList(key);
+        if (numbers && FitsPlay<T>(key, *numbers)) list = KnownItems<T>(key, *numbers);
     }
     template <class T>
     static void Load(std::string_view key, T& value) {
@@ -107,9 +109,34 @@ private:
         }
         return true;
     }
+    template <SavedNumber T>
+    static std::vector<T> KnownItems(std::string_view source, const std::vector<int>& numbers) {
+        std::vector<T> list;
+        for (const int number : numbers) {
+            if (IsKnown<T>(source, number)) list.push_back(T(number));
+        }
+        return list;
+    }
+    /// Whether play could make a list that long. It gives none more than ten of each value of an enumeration, nor
+    /// more than `LongestList` numbers.
+    template <SavedNumber T>
+    static bool FitsPlay(std::string_view source, const std::vector<int>& numbers) {
+        constexpr std::size_t EachValue = 10;
+        if constexpr (NamedEnum<T>) {
+            if (numbers.size() > EachValue * EnumValues<T>().size()) return ReportTooLong(source, numbers.size());
+        }
+        return true;
+    }
+    /// Logs it, and gives false.
+    static bool ReportTooLong(std::string_view source, std::size_t items);
+
     /// Tells an empty text from none.
     static std::optional<std::string> FindText(std::string_view key);
-    static std::vector<int> ParseNumbers(std::string_view source, std::string_view text);
+    /// Nothing for a list of more than `LongestList` items.
+    static std::optional<std::vector<int>> ParseNumbers(std::string_view source, std::string_view text);
+    /// The numbers saved under `key`, parsed on the first read after a write; nothing for none or too many.
+    static const std::optional<std::vector<int>>& ParsedList(std::string_view key);
+    static void Forget(std::string_view key);
 };
 
 }  // namespace framework

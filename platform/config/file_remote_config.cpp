@@ -1,5 +1,7 @@
 #include "platform/config/file_remote_config.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,13 +18,72 @@ namespace {
 using namespace engine;
 
 constexpr double WatchInterval = 1;
+/// Bytes. The game's settings fill a few kilobytes; a file far larger is a mistake, and reading it every second
+/// would stall the game.
+constexpr std::uintmax_t LargestFile = 1 << 20;
+/// Settings that the game does not have are named up to this many; the rest are only counted.
+constexpr int MostUnknownKeysNamed = 5;
+/// Stands in the text for a number beyond the range of a double, so that it spoils its own key and not the whole file.
+/// It begins with a NUL, written \u0000 in JSON, which no real setting holds.
+constexpr std::string_view OutOfRange{"\0out of range", 13};
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
+enum class FileState { Missing, TooLarge, Read };
+
+FileState ReadFile(const std::string& path, std::string& text) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return FileState::Missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > LargestFile) return FileState::TooLarge;
+    std::ostringstream read;
+    read << std::ifstream(path, std::ios::binary).rdbuf();
+    text = read.str();
+    return text.size() > LargestFile ? FileState::TooLarge : FileState::Read;
+}
+
+/// The end of the string, comment or number at `at` in JSON text, or `at` itself when none starts there.
+std::size_t SkipToken(std::string_view text, std::size_t at) {
+    if (text[at] == '"') {
+        for (std::size_t i = at + 1; i < text.size(); ++i) {
+            if (text[i] == '\\') {
+                ++i;
+            } else if (text[i] == '"') {
+                return i + 1;
+            }
+        }
+        return text.size();
+    }
+    if (text.substr(at, 2) == "//") return std::min(text.find('\n', at), text.size());
+    if (text.substr(at, 2) == "/*") {
+        const std::size_t end = text.find("*/", at + 2);
+        return end == std::string_view::npos ? text.size() : end + 2;
+    }
+    if (text[at] == '-' || std::isdigit(static_cast<unsigned char>(text[at]))) {
+        return std::min(text.find_first_not_of("+-.0123456789eE", at), text.size());
+    }
+    return at;
+}
+
+/// `text` with `OutOfRange` in place of each number too large for a double, which the parser would refuse.
+std::string MarkOutOfRange(std::string_view text) {
+    std::string marked;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = SkipToken(text, at);
+        if (end == at) {
+            ++at;
+            continue;
+        }
+        const bool isNumber = text[at] == '-' || std::isdigit(static_cast<unsigned char>(text[at]));
+        if (isNumber && std::isinf(std::strtod(std::string{text.substr(at, end - at)}.c_str(), nullptr))) {
+            marked.append(text.substr(copied, at - copied))
+                .append("\"\\u0000")
+                .append(OutOfRange.substr(1))
+                .append("\"");
+            copied = end;
+        }
+        at = end;
+    }
+    return copied == 0 ? std::string{text} : marked.append(text.substr(copied));
 }
 
 std::optional<ConfigValue> ToValue(const nlohmann::json& json) {
@@ -61,8 +122,7 @@ void FileRemoteConfig::SetDefaults(ConfigValues defaults, Action done) {
 
 void FileRemoteConfig::Fetch(Action done) {
     if (_info.lastFetchStatus == FetchStatus::NoFetchYet) Post({this, &FileRemoteConfig::Watch}, WatchInterval);
-    _text = ReadFile(_path);
-    const bool fetched = _text && Parse().error.empty();
+    const bool fetched = Read() && Parse().error.empty();
     _info = {fetched ? FetchStatus::Success : FetchStatus::Failure, Time::RealNow()};
     Post(std::move(done));
 }
@@ -77,12 +137,28 @@ std::optional<ConfigValue> FileRemoteConfig::GetValue(std::string_view key) cons
     return active ? active : Find(_defaults, key);
 }
 
+bool FileRemoteConfig::Read() {
+    std::string text;
+    const FileState state = ReadFile(_path, text);
+    if (state != FileState::TooLarge) _isTooLarge = false;
+    if (state == FileState::Missing) return false;
+    if (state == FileState::TooLarge) {
+        if (!std::exchange(_isTooLarge, true)) {
+            Log::Error("{} is ignored: it is larger than {} bytes, far more than any settings need.", _path,
+                       LargestFile);
+        }
+        _text.reset();
+        return false;
+    }
+    _text = std::move(text);
+    return true;
+}
+
 void FileRemoteConfig::Watch() {
     Post({this, &FileRemoteConfig::Watch}, WatchInterval);
-    std::optional<std::string> text = ReadFile(_path);
+    const std::optional<std::string> before = _text;
     // Editors remove the file for a moment when they save it, so a missing file is no update.
-    if (!text || text == _text) return;
-    _text = std::move(text);
+    if (!Read() || _text == before) return;
     const ConfigUpdate update = Parse();
     if (!update.error.empty() || !update.updatedKeys.empty()) ConfigUpdated.Raise(update);
 }
@@ -91,7 +167,8 @@ ConfigUpdate FileRemoteConfig::Parse() {
     ConfigUpdate update;
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(*_text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        document = nlohmann::json::parse(MarkOutOfRange(*_text), nullptr, /*allow_exceptions=*/true,
+                                         /*ignore_comments=*/true);
         if (!document.is_object()) update.error = "it must hold one object of keys and values";
     } catch (const nlohmann::json::exception& error) {
         update.error = error.what();
@@ -102,15 +179,25 @@ ConfigUpdate FileRemoteConfig::Parse() {
     }
 
     ConfigValues values;
+    int unknownKeys = 0;
     for (const auto& [key, json] : document.items()) {
         const std::optional<ConfigValue> value = ToValue(json);
         const std::optional<ConfigValue> fallback = Find(_defaults, key);
+        if (value == ConfigValue{std::string{OutOfRange}}) {
+            Log::Error("{}: the value of \"{}\" is out of range; its default stays.", _path, key);
+            continue;
+        }
         if (!value || (fallback && !value->CanReplace(*fallback))) {
             Log::Error("{}: the value of \"{}\" is of the wrong type; its default stays.", _path, key);
             continue;
         }
-        if (!fallback && !_defaults.empty()) Log::Warning("{}: the game has no setting \"{}\".", _path, key);
+        if (!fallback && !_defaults.empty() && ++unknownKeys <= MostUnknownKeysNamed) {
+            Log::Warning("{}: the game has no setting \"{}\".", _path, key);
+        }
         values.emplace(key, *value);
+    }
+    if (unknownKeys > MostUnknownKeysNamed) {
+        Log::Warning("{}: the game has no setting of {} further names.", _path, unknownKeys - MostUnknownKeysNamed);
     }
     update.updatedKeys = ChangedKeys(_fetched, values);
     _fetched = std::move(values);

@@ -5,7 +5,8 @@
 namespace platform {
 
 /// Remote configuration from a JSON file holding one flat object. Without the file a fetch fails. From the first
-/// fetch on, an edit of the file is a real-time update. A bad file or value is logged and changes nothing.
+/// fetch on, an edit of the file is a real-time update. A bad file or value is logged and changes nothing; a bad value
+/// spoils only its own key. A file of more than a megabyte is refused unread.
 class FileRemoteConfig : public RemoteConfig, public engine::Entity {
 public:
     explicit FileRemoteConfig(std::string path) : _path(std::move(path)) {}
@@ -21,6 +22,8 @@ public:
 
 private:
     void Watch();
+    /// Reads the file into `_text`; false when it is missing or too large.
+    bool Read();
     /// Makes the values of `_text` the fetched ones, or says what is wrong with it.
     ConfigUpdate Parse();
 
@@ -30,6 +33,7 @@ private:
     ConfigValues _fetched;
     ConfigValues _active;
     FetchInfo _info;
+    bool _isTooLarge = false;  ///< The file was refused for its size, which has been said.
 };
 
 }  // namespace platform

@@ -62,6 +62,30 @@ TEST_F(SavedTest, AValueOfVeryManyBadItemsIsReadAtOnceAndLoggedBriefly) {
     EXPECT_EQ(Logged("further problems"), 1);
 }
 
+TEST_F(SavedTest, AListFarLongerThanPlayMakesReadsAsItsFallbackUntilItIsWritten) {
+    const auto repeated = [](std::string_view item, int count) {
+        std::string text{item};
+        for (int i = 1; i < count; ++i) text.append(",").append(item);
+        return text;
+    };
+    Saved::Write("goals", repeated("7", 1'000));
+    Saved::Write("numbers", repeated("2", 2'000'000));
+    Saved::Write("long but fair", repeated("2", 5'000));
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_THAT(Saved::Read("goals", std::vector{Goal::Shoot}), ElementsAre(Goal::Shoot));
+        EXPECT_THAT(Saved::Read("numbers", std::vector{1}), ElementsAre(1));
+        EXPECT_EQ(Saved::Read<std::vector<int>>("long but fair").size(), 5'000u);
+    }
+    EXPECT_EQ(Logged("far more than play makes"), 2);
+
+    for (const Goal goal : {Goal::Merge, Goal::Collect}) {
+        Saved::Write("goals", std::vector{goal});
+        EXPECT_THAT(Saved::Read<std::vector<Goal>>("goals"), ElementsAre(goal));
+    }
+    Saved::Delete("goals");
+    EXPECT_THAT(Saved::Read("goals", std::vector{Goal::Shoot}), ElementsAre(Goal::Shoot));
+}
+
 TEST_F(SavedTest, WhatCannotBeReadAtAllGivesTheFallback) {
     const Quests fallback{{Goal::Merge, {1, true}}};
     for (const std::string& text : {std::string{"{\"Merge\":"}, std::string{"[1]"}, std::string{"null"},

@@ -2,7 +2,6 @@
 
 #include "engine/assets/content_node.h"
 #include "framework/pool/vfx_controller.h"
-#include "framework/ui/ui_controller.h"
 #include "game/combat/abilities/weapon_ability_data.h"
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/combat/gun/parts/weapon_part_behaviour.h"
@@ -59,11 +58,7 @@ TEST_F(ContentTest, EveryFileLoads) {
     for (const char* folder : {"levels", "sections"}) {
         for (const std::string& address : Content::List(folder)) Template<>{address};
     }
-    // Screens are mounted by the name of their controller, so nothing refers to them.
-    for (const std::string& address : Content::List("UI")) {
-        if (address.ends_with("Controller")) Template<framework::UiController<>>{address};
-    }
-    Content::LoadReferencedTemplates();
+    CheckContent();
 }
 
 TEST_F(ContentTest, EveryGunHasAllItsPartsAndPictures) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "platform/config/file_remote_config.h"
@@ -32,22 +34,51 @@ protected:
 
 TEST_F(RemoteConfigTest, WithoutAGoodFileTheFetchFailsAndTheDefaultsStay) {
     EXPECT_EQ(FetchAndActivate(), FetchStatus::Failure);
-    for (const char* text : {"", R"({"hp": 1)", "[1]", R"({"hp": 1e999})"}) {
-        Write(text);
-        EXPECT_EQ(FetchAndActivate(), FetchStatus::Failure) << text;
+    // The last is far larger than any settings, yet good JSON.
+    const std::string huge = R"({"hp": 1, "levels": ")" + std::string(2 << 20, '1') + "\"}";
+    for (const std::string& text : {std::string{}, std::string{R"({"hp": 1)"}, std::string{"[1]"}, huge}) {
+        Write(text.c_str());
+        EXPECT_EQ(FetchAndActivate(), FetchStatus::Failure) << text.substr(0, 20);
         EXPECT_EQ(config.GetValue("hp")->IntValue(), 400);
     }
     EXPECT_EQ(Logged("is ignored"), 4);
+    EXPECT_EQ(Logged("larger than"), 1);
+
+    // Watched for a while, the large file is not read again, nor reported.
+    StepSeconds(3);
+    EXPECT_EQ(Logged("is ignored"), 4);
+    EXPECT_TRUE(updates.empty());
 }
 
 TEST_F(RemoteConfigTest, ABadValueKeepsItsDefaultAndTheRestCounts) {
-    Write(R"({"hp": "many", "flag": "true", "levels": [3]})");
+    // Numbers beyond the range of a double spoil only their own key, wherever they stand.
+    for (const char* hp : {R"("many")", "1e999", "-1e400", "1" /* 400 nines */}) {
+        std::string spoilt = hp;
+        if (spoilt == "1") spoilt = std::string(400, '9');
+        const std::string text = R"({/* a "comment" 1e999 */ "flag": "true", "hp": )" + spoilt +
+                                 R"(, "levels": [3], "note": "1e999 \" 1e999"})";
+        Write(text.c_str());
+        EXPECT_EQ(FetchAndActivate(), FetchStatus::Success) << hp;
+
+        EXPECT_EQ(config.GetValue("hp")->IntValue(), 400);
+        EXPECT_EQ(config.GetValue("levels")->StringValue(), "1,2");
+        EXPECT_TRUE(config.GetValue("flag")->BooleanValue());
+        EXPECT_EQ(config.GetValue("note")->StringValue(), R"(1e999 " 1e999)");
+    }
+    EXPECT_EQ(Logged(R"(the value of "hp" is of the wrong type)"), 1);
+    EXPECT_EQ(Logged(R"(the value of "hp" is out of range; its default stays)"), 3);
+    EXPECT_EQ(Logged(R"(the value of "levels" is of the wrong type)"), 4);
+}
+
+TEST_F(RemoteConfigTest, ManyUnknownSettingsAreNamedOnlyAFewTimes) {
+    std::string text = R"({"hp": 5)";
+    for (int i = 0; i < 1000; ++i) text += fmt::format(R"(, "unknown{}": {})", i, i);
+    Write((text + "}").c_str());
     EXPECT_EQ(FetchAndActivate(), FetchStatus::Success);
 
-    EXPECT_EQ(config.GetValue("hp")->IntValue(), 400);
-    EXPECT_EQ(config.GetValue("levels")->StringValue(), "1,2");
-    EXPECT_TRUE(config.GetValue("flag")->BooleanValue());
-    EXPECT_EQ(Logged("wrong type"), 2);
+    EXPECT_EQ(config.GetValue("hp")->IntValue(), 5);
+    EXPECT_EQ(Logged("the game has no setting"), 6);
+    EXPECT_EQ(Logged("the game has no setting of 995 further names"), 1);
 }
 
 TEST_F(RemoteConfigTest, AnEditIsAnUpdateThatCountsOnceActivated) {

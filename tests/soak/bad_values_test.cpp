@@ -68,10 +68,10 @@ std::string WithNumbers(std::string_view text, double number) {
 class BadValuesTest : public SoakTest, public testing::WithParamInterface<Damage> {
 protected:
     bool IsGarbage() const { return GetParam().name == std::string_view{"Garbage"}; }
-    /// Valid JSON, and deeper than any reader that recurses could follow.
-    std::string Nested() const {
-        constexpr std::size_t Depth = 80'000;
-        return GetParam().name == std::string_view{"DeeplyNested"} ? std::string(Depth, '[') + std::string(Depth, ']')
+    /// Valid JSON, and deeper than any reader that recurses could follow. The values of one remote file share
+    /// `depth`, since a file of more than a megabyte is refused as a whole.
+    std::string Nested(std::size_t depth = 80'000) const {
+        return GetParam().name == std::string_view{"DeeplyNested"} ? std::string(depth, '[') + std::string(depth, ']')
                                                                    : "";
     }
 
@@ -95,9 +95,11 @@ protected:
         return *number == TruncateToInt(*number) ? Value{int(*number)} : Value{float(*number)};
     }
 
-    std::string SpoiltJson(const platform::ConfigValue& value) const {
+    std::string SpoiltJson(const platform::ConfigValue& value, std::size_t keysInFile) const {
+        constexpr std::size_t FileDepth = 400'000;
         const std::optional<double> number = GetParam().number;
-        if (!number) return IsGarbage() ? R"("%s{,]")" : Nested().empty() ? "[1]" : Nested();
+        const std::string nested = Nested(std::min<std::size_t>(80'000, FileDepth / keysInFile));
+        if (!number) return IsGarbage() ? R"("%s{,]")" : nested.empty() ? "[1]" : nested;
         const bool isList = value.StringValue().find(',') != std::string::npos;
         return isList ? '"' + WithNumbers(value.StringValue(), *number) + '"' : fmt::format("{}", *number);
     }
@@ -154,7 +156,8 @@ TEST_P(BadValuesTest, InTheRemoteConfiguration) {
     for (const Keys& group : Deal(defaults)) {
         Announce(group);
         std::string json = R"({"good_value": 7)";
-        for (const std::string& key : group) json += fmt::format(R"(, "{}": {})", key, SpoiltJson(defaults.at(key)));
+        for (const std::string& key : group)
+            json += fmt::format(R"(, "{}": {})", key, SpoiltJson(defaults.at(key), group.size()));
         std::ofstream{DataFolder() + "/remote_config.json"} << json << '}';
         PutSave(late);
         Launch();

@@ -92,6 +92,7 @@ int Play(const Options& options) {
     Scorecard scorecard{std::cout};
     Bot bot{driver, scorecard, options.seed};
     game::StartGame();
+    game::CheckContent();
 
     Report report;
     bool completed = true;

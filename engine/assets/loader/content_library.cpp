@@ -1,5 +1,7 @@
 #include "engine/assets/loader/content_library.h"
 
+#include <cstdlib>
+
 #include "engine/core/per_world.h"
 
 namespace engine {
@@ -12,7 +14,11 @@ ContentLibrary& ContentLibrary::Current() {
     return *library;
 }
 
-ContentLibrary::ContentLibrary() : folder(GATEFIRE_CONTENT_FOLDER) {}
+ContentLibrary::ContentLibrary() {
+    // A copy of the content can stand in for the one that was built with, to try a change without building.
+    const char* chosen = std::getenv("GATEFIRE_CONTENT");
+    folder = chosen && *chosen ? chosen : GATEFIRE_CONTENT_FOLDER;
+}
 
 const ContentNode& ContentLibrary::Parsed(const ContentNode& address) {
     const auto [entry, isNew] = parsed.try_emplace("content/" + address.AsText() + ".json");

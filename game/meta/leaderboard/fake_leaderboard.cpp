@@ -54,8 +54,12 @@ void FakeLeaderboard::Initialize() {
     StepAside();
 }
 
+Asset<FakeNames> FakeLeaderboard::Names() {
+    return LoadAsset<FakeNames>("tables/nicknames");
+}
+
 void FakeLeaderboard::BuildRows() {
-    const auto nicknames = LoadAsset<FakeNames>("tables/nicknames");
+    const auto nicknames = Names();
     std::vector<FakeLBData> rows;
     for (int pass = 0; pass < RowsPerName; ++pass) {
         for (const auto& [country, names] : nicknames->Pairs) {

@@ -15,6 +15,8 @@ class PlayerCellElement;
 class FakeLeaderboard : public Component, public IListSource {
 public:
     static void Describe(Type<FakeLeaderboard>& type);
+    /// The names that the other rows are made of, read on first use.
+    static Asset<FakeNames> Names();
 
     /// Drawn when the list is first shown, and 0 until then. A climb does not change it.
     static int CurrentPlayerRank();

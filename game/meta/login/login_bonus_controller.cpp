@@ -9,14 +9,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr const char* LastClaimDateKey = "LastClaimDate";
-constexpr const char* LastClaimedDayKey = "LastClaimedDay";
-
-constexpr TimeSpan ClaimInterval = TimeSpan::FromHours(24);
-constexpr double MoneyPerLateDay = 1000;
-
 struct LoginCalendar {
     static void Describe(Type<LoginCalendar>& type) {
         type.Required("monthlyRewards", &LoginCalendar::monthlyRewards)
@@ -27,9 +19,13 @@ struct LoginCalendar {
     std::map<int, Reward> calendarRewards;
 };
 
-Asset<LoginCalendar> Tables() {
-    return LoadAsset<LoginCalendar>("tables/login_bonus");
-}
+namespace {
+
+constexpr const char* LastClaimDateKey = "LastClaimDate";
+constexpr const char* LastClaimedDayKey = "LastClaimedDay";
+
+constexpr TimeSpan ClaimInterval = TimeSpan::FromHours(24);
+constexpr double MoneyPerLateDay = 1000;
 
 /// The earliest date there is before the first claim.
 DateTime LastClaimDate() {
@@ -39,6 +35,10 @@ DateTime LastClaimDate() {
 PerWorld<Subscription> levelSubscription;
 
 }  // namespace
+
+Asset<LoginCalendar> LoginBonusController::Tables() {
+    return LoadAsset<LoginCalendar>("tables/login_bonus");
+}
 
 void LoginBonusController::Initialize() {
     *levelSubscription = SceneController::LevelInitialized.Subscribe(&OnLevelInitialized);

@@ -8,8 +8,12 @@
 namespace game {
 
 /// The login calendar: one reward for each claim, at least 24 hours after the last. Missed days are not lost.
+struct LoginCalendar;
+
 class LoginBonusController {
 public:
+    /// The rewards of each day, read on first use.
+    static Asset<LoginCalendar> Tables();
     /// From now on the popup opens with each level at which a claim is due.
     static void Initialize();
     static void Dispose();

@@ -24,6 +24,9 @@ constexpr RemoteValue<const char*> LevelOrderText{
 /// An entity, so that it can own the callbacks given to the service.
 struct ConfigState : Entity {
     std::optional<std::map<int, float>> powerBoostLevelDict;
+    /// Parsed once for each text that the service holds.
+    std::string initialAbilitiesText;
+    std::optional<std::vector<AbilityType>> initialAbilities;
 };
 PerWorld<ConfigState> state;
 
@@ -87,7 +90,14 @@ std::vector<std::string> GameConfig::LevelOrder() {
 }
 
 std::vector<AbilityType> GameConfig::InitialAbilitiesList() {
-    return Saved::ParseList<AbilityType>(InitialAbilitiesKey, InitialAbilities());
+    std::string text = InitialAbilities();
+    if (!state->initialAbilities || text != state->initialAbilitiesText) {
+        const auto parsed = Saved::ParseList<AbilityType>(InitialAbilitiesKey, text);
+        state->initialAbilities =
+            parsed ? *parsed : *Saved::ParseList<AbilityType>(InitialAbilitiesKey, InitialAbilities.defaultValue);
+        state->initialAbilitiesText = std::move(text);
+    }
+    return *state->initialAbilities;
 }
 
 const std::map<int, float>& GameConfig::PowerBoostLevelDict() {

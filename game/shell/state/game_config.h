@@ -142,7 +142,7 @@ public:
         RewardedMergeItemOfferDurationInSecondsKey, 10};
 
     static std::vector<std::string> LevelOrder();
-    /// `InitialAbilities` without any item that names no ability.
+    /// `InitialAbilities` without any item that names no ability; its default if it is far too long to be meant.
     static std::vector<AbilityType> InitialAbilitiesList();
     /// `PowerBoostLevels` as damage multipliers by level. An item is "22:2.5", or "22" for `EndBlockDamageMultiplier`;
     /// a bad or repeated one is skipped. Built on first use and then kept, whatever is activated later.

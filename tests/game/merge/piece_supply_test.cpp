@@ -131,6 +131,19 @@ TEST_F(PieceSupply, ABoxAndADailyPartGivenOnAFullGridWaitInTheSaveForTheFirstSlo
     EXPECT_FALSE(Shows("WAITS"));
 }
 
+TEST_F(PieceSupply, AWaitingListFarLongerThanPlayMakesIsDamageAndTheGridPlaysOn) {
+    std::string waiting = "2";
+    for (int i = 1; i < 2'000'000; ++i) waiting += ",2";
+    Saved::Write("WaitingMergePieces", waiting);
+    LaunchToMerge({1, 1});
+    EXPECT_EQ(Layout(), (std::vector{1, 1}));
+    EXPECT_EQ(Logged("\"WaitingMergePieces\": a list of 2000000 items"), 1);
+
+    DragPiece(0, SlotPoint(1));
+    EXPECT_THAT(Layout(), ElementsAre(-1, 2));
+    EXPECT_THAT(MergeSaveController::WaitingPieces(), IsEmpty());
+}
+
 TEST_F(PieceSupply, TheAdOfferComesEveryFiveLevelsAndRunsOut) {
     LaunchToMerge({});
     for (const auto& [completed, offered] : {std::pair{5, false}, {6, true}, {10, false}, {11, true}}) {

@@ -57,6 +57,34 @@ TEST_F(GameConfigTest, RemoteValuesCountAndBadOnesAreSkipped) {
     EXPECT_EQ(GameConfig::PowerBoostLevelDict().size(), 2u) << "the table is built once";
 }
 
+TEST_F(GameConfigTest, ANumberOutOfRangeDropsOnlyItsOwnKey) {
+    Publish(
+        R"({"desired_merge_item_to_buy_each_level": 1, "skill_gate_base_hp": 1e999, "gun_range_multiplier": -1e400})");
+    Connect();
+    EXPECT_EQ(GameConfig::DesiredMergeItemToBuyEachLevel(), 1);
+    EXPECT_EQ(GameConfig::SkillGateBaseHp(), 400);
+    EXPECT_EQ(GameConfig::GunRangeMultiplier(), 0.1f);
+    EXPECT_EQ(Logged("skill_gate_base_hp"), 1);
+    EXPECT_EQ(Logged("gun_range_multiplier"), 1);
+}
+
+TEST_F(GameConfigTest, AbilityListsFarLongerThanPlayMakesReadAsTheirDefaults) {
+    std::string many = "1";
+    for (int i = 1; i < 300'000; ++i) many += ",1";
+    Publish(R"({"initial_abilities": ")" + many + R"("})");
+    Connect();
+    const auto defaults = ElementsAre(AbilityType::Default, AbilityType::Fire, AbilityType::Rocket,
+                                      AbilityType::Lightning, AbilityType::Ice);
+    EXPECT_THAT(GameConfig::InitialAbilitiesList(), defaults);
+    EXPECT_THAT(PlayerData::UnlockedAbilities(), defaults);
+
+    PlayerData::SetUnlockedAbilities(std::vector<AbilityType>(2'000'000, AbilityType::Laser));
+    EXPECT_THAT(PlayerData::UnlockedAbilities(), defaults);
+    EXPECT_EQ(Logged("far more than play makes"), 2);
+    PlayerData::SetUnlockedAbilities({AbilityType::Laser});
+    EXPECT_THAT(PlayerData::UnlockedAbilities(), ElementsAre(AbilityType::Laser));
+}
+
 TEST_F(RunnerConfigTest, StatsAddUpAndAreCapped) {
     RunnerConfig::SetUpgradedPowerBonus(2);
     RunnerConfig::GateBonusPower() = 3;
