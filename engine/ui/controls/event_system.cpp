@@ -134,7 +134,7 @@ void EventSystem::SetDragThreshold(int units) {
 }
 
 bool EventSystem::PressIsTap() {
-    return !router->dragBegan && router->travel <= TapSlop * Canvas::ScaleFactor();
+    return !router->dragBegan && router->travel < TapSlop * Canvas::ScaleFactor();
 }
 
 void EventSystem::Consider(SceneObject& object) {

@@ -24,13 +24,14 @@ public:
     static int DragThreshold();
     static void SetDragThreshold(int units);
     /// Whether the press that is held, or that has just ended, is a tap and not a swipe: no drag has taken it over,
-    /// and it has kept within `TapSlop` of where it went down all along.
+    /// and it has kept nearer than `TapSlop` to where it went down all along.
     static bool PressIsTap();
 
     /// In units of the screen canvas, so that it is the same share of the screen at every size. A phone's touch slop is
     /// eight density-independent points; the phones of today are 850 to 960 such points high, whatever their pixels,
     /// which makes eight of them 10.7 to 12 of the 1280 units (on an older 16:9 phone, 640 points high, 16). No more
-    /// than 12, so that a swipe of 8% across the narrowest button that spends (156 units) is no tap.
+    /// than 12, so that a swipe of 8% across the narrowest button that spends (an upgrade, 160 units at 400x1000) is no
+    /// tap.
     static constexpr float TapSlop = 12;
 
     /// Rectangles and graphics report here when they are enabled, so that a raycast need not search the scene.

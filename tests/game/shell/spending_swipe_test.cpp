@@ -154,15 +154,13 @@ TEST_F(SpendingSwipeTest, ASwipeAcrossWhatSpendsSpendsNothingAndATapStillDoes) {
     }
 }
 
-struct ScreenOfAPhone {
-    Vec2 size;
-    float wobble;  ///< Pixels: as far as a finger that means to tap strays, eight points on a phone of that height.
-};
-
 // A finger never holds quite still, on a small screen or on a sharp one; a swipe across what spends still spends
 // nothing.
 TEST_F(SpendingSwipeTest, AWobbleBuysAndASwipeOfAFewPercentOfTheButtonDoesNotAtEverySize) {
-    const ScreenOfAPhone screens[] = {{{400, 1000}, 9}, {{540, 960}, 9}, {{1080, 1920}, 17}, {{1440, 2560}, 23}};
+    const Vec2 screens[] = {{400, 1000}, {540, 960}, {1080, 1920}, {1440, 2560}};
+    // As far as a finger that means to tap strays: eight points on a phone of 20:9, which is 914 points high, in units
+    // of the canvas's 1280.
+    constexpr float Wobble = 8 * 1280 / 914.f;
     const SpendingControl controls[] = {
         {"BuyPiece", 100'000, 0, &SpendingSwipeTest::OnTheMergeScreen},
         {"UpgradePower", 100'000, 0, &SpendingSwipeTest::OnTheMergeScreen},
@@ -170,12 +168,11 @@ TEST_F(SpendingSwipeTest, AWobbleBuysAndASwipeOfAFewPercentOfTheButtonDoesNotAtE
         {"", 0, 2, &SpendingSwipeTest::WithTheAdOffer},
     };
     constexpr float SwipeShare = 0.08f;  ///< Of the button's width.
-    for (const ScreenOfAPhone& screen : screens) {
+    for (const Vec2& screen : screens) {
         for (const SpendingControl& control : controls) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", *control.name ? control.name : "the ad offer", screen.size.x,
-                                     screen.size.y));
+            SCOPED_TRACE(fmt::format("{} at {}x{}", *control.name ? control.name : "the ad offer", screen.x, screen.y));
             Restart();
-            Screen::SetSize(screen.size);
+            Screen::SetSize(screen);
             const Vec2 point = Reach(control);
             ASSERT_NE(point, Vec2{-1}) << "it cannot be pressed";
             const auto before = Possessions();
@@ -184,8 +181,9 @@ TEST_F(SpendingSwipeTest, AWobbleBuysAndASwipeOfAFewPercentOfTheButtonDoesNotAtE
                 PressAndMove(point, {SwipeShare * width, 0});
                 EXPECT_EQ(Possessions(), before) << "a swipe bought";
             }
-            PressAndMove(point, {screen.wobble, 0});
-            EXPECT_NE(Possessions(), before) << "a wobble of " << screen.wobble << " pixels bought nothing";
+            const float wobble = Wobble * screen.y / 1280;
+            PressAndMove(point, {wobble, 0});
+            EXPECT_NE(Possessions(), before) << "a wobble of " << wobble << " pixels bought nothing";
         }
     }
 }
