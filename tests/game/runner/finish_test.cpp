@@ -15,6 +15,13 @@ protected:
     /// What the level pays a player who has bought no piece.
     static int BaseMoney() { return EconomyController::Instance()->mergeItemBasePrice * (1 + 2 + 3); }
 
+    /// Quits the game, which saves as it goes, or kills it.
+    void Leave(bool isQuit) {
+        if (!isQuit) return Kill();
+        world->SetPaused(true);
+        Restart();
+    }
+
 public:
     void OnNewAbility() {
         LaunchAfter(Played);
@@ -52,9 +59,7 @@ TEST_F(FinishTest, AQuitOrAKillOnAPopupAfterTheRunKeepsTheLevelItsPayAndItsPrize
             const std::size_t guns = PlayerData::UnlockedWeapons().size();
             (this->*popup.reach)();
             ASSERT_TRUE(Shows(popup.title));
-            world->SetPaused(isQuit);
-
-            Restart();
+            Leave(isQuit);
             LaunchAfter(0);
             EXPECT_EQ(PlayerData::CompletedLevelCount(), Played + 1);
             EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney());
@@ -90,7 +95,7 @@ TEST_F(FinishTest, TheTutorialCountsAsPlayedFromItsFinish) {
     StartRun();
     ReachThePrize();
 
-    Restart();
+    Kill();
     LaunchAfter(3);
     EXPECT_EQ(SceneController::Instance()->CurrentLevelEntry()->id, "level1") << "the tutorial comes round again";
 }
