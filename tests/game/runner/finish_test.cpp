@@ -1,3 +1,4 @@
+#include "game/runner/ending/high_score_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/level_end/level_pay.h"
 #include "game/shell/state/economy_controller.h"
@@ -43,18 +44,20 @@ public:
 struct Popup {
     const char* title;
     void (FinishTest::*reach)();
-    int prizes;  ///< Abilities, and as many guns.
+    int prizes;     ///< Abilities, and as many guns.
+    bool isRecord;  ///< The run ends on the blocks, as far as it came: that is the record.
 };
 
-TEST_F(FinishTest, AQuitOrAKillOnAPopupAfterTheRunKeepsTheLevelItsPayAndItsPrize) {
-    const Popup popups[] = {{"NEW ABILITY!", &FinishTest::OnNewAbility, 1},
-                            {"NEW GUN!", &FinishTest::OnNewGun, 1},
-                            {"FEVER BLAST", &FinishTest::OnFeverOffer, 0}};
+TEST_F(FinishTest, AQuitOrAKillOnAPopupAfterTheRunKeepsTheLevelItsPayItsPrizeAndItsRecord) {
+    const Popup popups[] = {{"NEW ABILITY!", &FinishTest::OnNewAbility, 1, false},
+                            {"NEW GUN!", &FinishTest::OnNewGun, 1, false},
+                            {"FEVER BLAST", &FinishTest::OnFeverOffer, 0, true}};
     for (const Popup& popup : popups) {
         for (const bool isQuit : {true, false}) {
             SCOPED_TRACE(fmt::format("{} on {}", isQuit ? "quit" : "killed", popup.title));
             Restart();
             PlayerData::SetPlayerMoney(0);
+            HighScoreBehaviour::SetHighScore(0);
             const std::size_t abilities = PlayerData::UnlockedAbilities().size();
             const std::size_t guns = PlayerData::UnlockedWeapons().size();
             (this->*popup.reach)();
@@ -65,6 +68,7 @@ TEST_F(FinishTest, AQuitOrAKillOnAPopupAfterTheRunKeepsTheLevelItsPayAndItsPrize
             EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney());
             EXPECT_EQ(PlayerData::UnlockedAbilities().size(), abilities + popup.prizes);
             EXPECT_EQ(PlayerData::UnlockedWeapons().size(), guns + popup.prizes);
+            EXPECT_EQ(HighScoreBehaviour::HighScore() > 0, popup.isRecord) << HighScoreBehaviour::HighScore();
             StepSeconds(3);
             EXPECT_FALSE(CanPress("NoThanks")) << "the level ends again";
             EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney());
