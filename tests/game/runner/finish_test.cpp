@@ -45,7 +45,7 @@ struct Popup {
     const char* title;
     void (FinishTest::*reach)();
     int prizes;     ///< Abilities, and as many guns.
-    bool isRecord;  ///< The run ends on the blocks, as far as it came: that is the record.
+    bool isRecord;  ///< The run ends on the blocks, as far as it came, which is a record; else the end prize wipes it.
 };
 
 TEST_F(FinishTest, AQuitOrAKillOnAPopupAfterTheRunKeepsTheLevelItsPayItsPrizeAndItsRecord) {
@@ -57,7 +57,7 @@ TEST_F(FinishTest, AQuitOrAKillOnAPopupAfterTheRunKeepsTheLevelItsPayItsPrizeAnd
             SCOPED_TRACE(fmt::format("{} on {}", isQuit ? "quit" : "killed", popup.title));
             Restart();
             PlayerData::SetPlayerMoney(0);
-            HighScoreBehaviour::SetHighScore(0);
+            HighScoreBehaviour::SetHighScore(1);
             const std::size_t abilities = PlayerData::UnlockedAbilities().size();
             const std::size_t guns = PlayerData::UnlockedWeapons().size();
             (this->*popup.reach)();
@@ -68,7 +68,11 @@ TEST_F(FinishTest, AQuitOrAKillOnAPopupAfterTheRunKeepsTheLevelItsPayItsPrizeAnd
             EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney());
             EXPECT_EQ(PlayerData::UnlockedAbilities().size(), abilities + popup.prizes);
             EXPECT_EQ(PlayerData::UnlockedWeapons().size(), guns + popup.prizes);
-            EXPECT_EQ(HighScoreBehaviour::HighScore() > 0, popup.isRecord) << HighScoreBehaviour::HighScore();
+            if (popup.isRecord) {
+                EXPECT_GT(HighScoreBehaviour::HighScore(), 1);
+            } else {
+                EXPECT_EQ(HighScoreBehaviour::HighScore(), 0);
+            }
             StepSeconds(3);
             EXPECT_FALSE(CanPress("NoThanks")) << "the level ends again";
             EXPECT_EQ(PlayerData::PlayerMoney(), BaseMoney());
