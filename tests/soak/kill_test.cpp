@@ -1,7 +1,8 @@
 // A kill can do no harm if the file always holds a whole transaction, and every transaction balances. The game, in a
 // process of its own, audits each of its transactions until it is killed; then the file is compared with the last two.
 // Each life is planned to end at one kind of moment, and must: as it starts, at a random commit, on a finish's prize
-// popup, on the end panel, or right after a ticket is spent.
+// popup, on the fever offer, on the end panel, or right after a ticket is spent. A life killed on a prize popup or the
+// fever offer must leave its level counted.
 #include <sys/mman.h>
 
 #include <csignal>
@@ -12,8 +13,12 @@
 #include "engine/core/random.h"
 #include "engine/ui/screen_contents.h"
 #include "game/combat/cards/ability_unlock_popup_view_controller.h"
+#include "game/monetisation/offers/popups/fever_offer_popup_controller.h"
+#include "game/runner/ending/end_blocks.h"
 #include "game/runner/level/end_prize.h"
 #include "game/runner/level/level_behaviour.h"
+#include "game/runner/player/player_behaviour.h"
+#include "game/runner/player/runner_movement_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/level_end/game_over_panel_controller.h"
 #include "game/shell/level_end/multiplier_money_element.h"
@@ -22,6 +27,7 @@
 #include "tests/soak/audit.h"
 #include "tests/soak/soak_fixture.h"
 #include "tests/soak/watched_settings.h"
+#include "tools/playtest/bot/lane_choice.h"
 #include "tools/playtest/bot/random_play.h"
 
 namespace game {
@@ -34,7 +40,9 @@ constexpr int MostCommitsAwaitingAMoment = 5000;
 constexpr int GesturesPerLevel = 60;
 constexpr int TicketsOfTheRich = 40;
 constexpr int PanelFrames = 240;       // Of the end panel, from its opening to well after its last coin.
-constexpr int PrizePopupFrames = 60;   // Of the ability's and the gun's popups together.
+constexpr int PrizePopupFrames = 60;   // Of the ability's and the gun's popups together, or of the fever offer.
+constexpr int FeverFromLevel = 2;      // Completed levels.
+constexpr float BlockApproach = 2;     // How far before the last row of blocks the runner is put.
 constexpr int FramesBetweenLooks = 4;  // For the claim button.
 
 // In microseconds.
@@ -43,7 +51,7 @@ constexpr int CommitTime = 200;
 constexpr int PlayTime = 50'000;
 
 /// When a life ends.
-ENGINE_ENUM(Death, AtStartUp, AtACommit, OnAPrizePopup, OnTheEndPanel, AfterATicket);
+ENGINE_ENUM(Death, AtStartUp, AtACommit, OnAPrizePopup, OnTheFeverOffer, OnTheEndPanel, AfterATicket);
 
 /// In memory that outlasts the killed process.
 struct Testimony {
@@ -52,13 +60,14 @@ struct Testimony {
     int transactions;
     Death planned;  ///< For the last life, as far as its save allows.
     Death death;    ///< That the last life met.
+    int levels;     ///< That the save must hold after the last life, or -1 for any.
 };
 
 /// Lives by turns, so that the first ten meet every kind. Long runs are for dying at a commit in the middle of one.
 Death Plan(int life) {
     if (life % 10 == 9) return Death::AtStartUp;
     if (life % 4 == 0) return Death::AtACommit;
-    return Death(int(Death::OnAPrizePopup) + life % 3);
+    return Death(int(Death::OnAPrizePopup) + (life + life / 4) % 4);
 }
 
 /// A save that has nothing left to win, or no ticket to spend, cannot meet those moments.
@@ -71,6 +80,20 @@ Death Reachable(Death plan) {
 
 bool ShowsPrizePopup() {
     return World::Find<AbilityUnlockPopupView>() || World::Find<NewWeaponPopupView>();
+}
+
+/// Whether the screen of that death shows, one that comes between the end of a run and its end panel.
+bool ShowsPopupOf(Death death) {
+    if (death == Death::OnAPrizePopup) return ShowsPrizePopup();
+    return death == Death::OnTheFeverOffer && World::Find<FeverOfferPopupView>();
+}
+
+/// Puts the runner, without a shot, just before the last row of end blocks, where a block makes the fever offer.
+void RunIntoTheLastBlocks(PlayerBehaviour& runner) {
+    const auto rows = SceneController::LevelRoot()->GetAllInChildren<BreakableGroupBehaviour>();
+    if (rows.empty()) return;
+    runner.ToggleShooting(false);
+    runner.Object().SetPosition({1.3f, 0, rows.back()->Object().Position().z - BlockApproach});
 }
 
 std::size_t Fingerprint(const Save& save) {
@@ -107,7 +130,13 @@ protected:
 
         Holdings holdings = Holdings::Read();
         bool isInRun = false;
-        LevelBehaviour::Started.Subscribe(this, [&] { isInRun = true; });
+        int levelsAtStart = 0;
+        bool isAtTheBlocks = false;
+        LevelBehaviour::Started.Subscribe(this, [&] {
+            isInRun = true;
+            levelsAtStart = PlayerData::CompletedLevelCount();
+            isAtTheBlocks = false;
+        });
         SceneController::LevelInitialized.Subscribe(this, [&] { isInRun = false; });
         // The other deaths wait for their moment, but not for ever.
         int commitsLeft = death == Death::AtACommit ? dice.Range(1, MostCommitsInALife) : MostCommitsAwaitingAMoment;
@@ -134,7 +163,16 @@ protected:
             if (death == Death::OnTheEndPanel && World::Find<GameOverPanelView>() && panelFramesLeft-- == 0) {
                 killSoon(death, false);
             }
-            if (death == Death::OnAPrizePopup && ShowsPrizePopup() && popupFramesLeft-- == 0) killSoon(death, false);
+            if (ShowsPopupOf(death) && popupFramesLeft-- == 0) {
+                testimony->levels = levelsAtStart + 1;
+                killSoon(death, false);
+            }
+            // Once the fever offer can come, each run is taken to the blocks as soon as it sets off.
+            const Ref<PlayerBehaviour> runner = playtest::CurrentRunner();
+            if (death != Death::OnTheFeverOffer || isAtTheBlocks || !runner || !runner->Movement().IsEnabled()) return;
+            if (PlayerData::CompletedLevelCount() < FeverFromLevel) return;
+            RunIntoTheLastBlocks(*runner);
+            isAtTheBlocks = true;
         });
 
         AwaitLevel();
@@ -188,21 +226,27 @@ TEST_F(KillDeathTest, NothingIsHalfAppliedOrPaidTwice) {
         testimony->committed = testimony->committing = Fingerprint(ReadSave());
         // Only the start-up's timer kills a life that has not chosen its moment.
         testimony->death = Death::AtStartUp;
+        testimony->levels = -1;
 
         ASSERT_EXIT(Live(life), testing::KilledBySignal(SIGKILL), "");
 
         const std::size_t found = Fingerprint(ReadSave());
         ASSERT_THAT(found, testing::AnyOf(testimony->committed, testimony->committing));
         interruptedCommits += found != testimony->committing;
+        if (testimony->levels >= 0) {
+            EXPECT_EQ(std::get<int>(ReadSave().at("CompletedLevelCount")), testimony->levels)
+                << "killed on the " << EnumName(testimony->death) << ", the level is lost";
+        }
         EXPECT_EQ(EnumName(testimony->death), EnumName(testimony->planned)) << "the moment never came";
         ++deaths[testimony->death];
     }
     for (const Death death : EnumValues<Death>()) EXPECT_GT(deaths[death], 0) << EnumName(death) << " never happened";
     fmt::print(
-        "{} kills, {} of them inside a commit: {} at start-up, {} at a commit, {} on a prize popup, {} on the end "
-        "panel and {} right after a ticket was spent; {} transactions audited\n",
+        "{} kills, {} of them inside a commit: {} at start-up, {} at a commit, {} on a prize popup, {} on the fever "
+        "offer, {} on the end panel and {} right after a ticket was spent; {} transactions audited\n",
         kills, interruptedCommits, deaths[Death::AtStartUp], deaths[Death::AtACommit], deaths[Death::OnAPrizePopup],
-        deaths[Death::OnTheEndPanel], deaths[Death::AfterATicket], testimony->transactions);
+        deaths[Death::OnTheFeverOffer], deaths[Death::OnTheEndPanel], deaths[Death::AfterATicket],
+        testimony->transactions);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "tests/support/game_fixture.h"
 
+#include <filesystem>
+
 #include "framework/saved/saved.h"
 #include "game/prelude.h"
+#include "tools/driver/temporary_folder.h"
 
 namespace game {
 
@@ -13,6 +16,16 @@ GameTest::GameTest() {
 
 void GameTest::Restart() {
     NewWorld();
+    PrepareWorld(DataFolder());
+}
+
+void GameTest::Kill() {
+    namespace fs = std::filesystem;
+    const playtest::TemporaryFolder left;
+    fs::copy(DataFolder(), left.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    NewWorld();
+    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder())) fs::remove_all(entry.path());
+    fs::copy(left.Path(), DataFolder(), fs::copy_options::recursive);
     PrepareWorld(DataFolder());
 }
 

@@ -12,6 +12,9 @@ protected:
 
     /// Quits and prepares a new world on the same save.
     void Restart();
+    /// Kills the game between two frames, and prepares a new world on what that left on the disk: nothing that a
+    /// teardown would have written survives.
+    void Kill();
 };
 
 }  // namespace game

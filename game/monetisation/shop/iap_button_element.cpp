@@ -8,18 +8,13 @@
 
 namespace game {
 
-namespace {
-
-constexpr const char* PurchasedLabel = "PURCHASED";
-constexpr const char* OwnedLabel = "OWNED";
-
-}  // namespace
-
 void IAPButtonElement::Describe(Type<IAPButtonElement>& type) {
     type.Field("button", &IAPButtonElement::button, ".")
         .Field("label", &IAPButtonElement::label, "Label")
         .Field("blackenImage", &IAPButtonElement::blackenImage, "Blacken")
         .Field("clickAudioSource", &IAPButtonElement::clickAudioSource, ".")
+        .Required("purchasedText", &IAPButtonElement::purchasedText)
+        .Required("ownedText", &IAPButtonElement::ownedText)
         .Action("OnIAPButtonClicked", &IAPButtonElement::OnIAPButtonClicked);
 }
 
@@ -30,7 +25,7 @@ void IAPButtonElement::OnCreate() {
 
 void IAPButtonElement::ShowOffer(OfferType offer) {
     if (_isOwned) return;
-    if (IAPController::IsOwned(offer)) return SetOwned(IAPController::IsPurchased(offer) ? PurchasedLabel : OwnedLabel);
+    if (IAPController::IsOwned(offer)) return SetOwned(IAPController::IsPurchased(offer) ? purchasedText : ownedText);
     const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(offer);
     if (bundle) label->SetText(bundle->Price);
 }
@@ -41,7 +36,7 @@ void IAPButtonElement::SetInteractable(bool interactable, bool bypassOwnedCheck)
     blackenImage->SetActive(!interactable);
 }
 
-void IAPButtonElement::SetOwned(const char* text) {
+void IAPButtonElement::SetOwned(const std::string& text) {
     label->SetText(text);
     SetInteractable(false, true);
     _isOwned = true;

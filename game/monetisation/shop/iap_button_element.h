@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/monetisation/offers/offer_type.h"
 #include "game/prelude.h"
 
@@ -32,12 +34,14 @@ private:
     void OnCreate() override;
     void OnEnable() override { Initialize(); }
     void OnRequestEnded();
-    void SetOwned(const char* text);
+    void SetOwned(const std::string& text);
 
     Ref<Button> button;
     Ref<Text> label;
     Ref<SceneObject> blackenImage;
     Ref<AudioSource> clickAudioSource;
+    std::string purchasedText;  ///< For an offer that was bought.
+    std::string ownedText;      ///< For one whose contents the player has without having bought it.
     bool _isOwned = false;
 };
 

@@ -116,24 +116,14 @@ void IAPController::Request(OfferType offer) {
 }
 
 bool IAPController::IsOwned(OfferType offer) {
-    const std::vector<OfferType> obtained = ObtainedOffers();
-    if (std::count(obtained.begin(), obtained.end(), offer) > 0) return true;
+    if (IsPurchased(offer)) return true;
     const IAPBundleContent* bundle = IAPContainer::Instance()->GetIAPBundleData(offer);
     return bundle && HoldsInFull(*bundle);
 }
 
 bool IAPController::IsPurchased(OfferType offer) {
-    if (!IsOwned(offer)) return false;
     const std::vector<OfferType> obtained = ObtainedOffers();
-    if (std::count(obtained.begin(), obtained.end(), offer) > 0) return true;
-    // Everything else that makes an offer owned (no ads, endless tickets, the double gun) can only be bought.
-    const std::vector<WeaponTypes> bought = PlayerData::PurchasedWeapons();
-    const auto isBought = [&bought](Item item) {
-        const WeaponTypes gun = GunOf(item);
-        return gun == WeaponTypes::None || std::count(bought.begin(), bought.end(), gun) > 0;
-    };
-    const IAPBundleContent& bundle = *IAPContainer::Instance()->GetIAPBundleData(offer);
-    return bundle.IsNonConsumable && std::all_of(bundle.Content.begin(), bundle.Content.end(), isBought);
+    return std::count(obtained.begin(), obtained.end(), offer) > 0;
 }
 
 WeaponTypes IAPController::GunOf(IAPItemType itemType) {

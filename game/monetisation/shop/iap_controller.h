@@ -19,8 +19,8 @@ public:
     /// True for a one-time offer that has been obtained, or whose lasting items (guns, no ads for ever, endless
     /// tickets, the double gun) the player has every one of already, however they came.
     static bool IsOwned(OfferType offer);
-    /// True for an owned one-time offer that was bought, or whose guns were all bought, alone or in packs. False when a
-    /// gun it holds was won in play, or for an offer that is only needless.
+    /// True for a one-time offer that was itself bought. One whose contents came otherwise, won in play or in another
+    /// pack, is owned but not purchased.
     static bool IsPurchased(OfferType offer);
 
     /// `equip` says whether a gun that the player did not have is also taken in hand.

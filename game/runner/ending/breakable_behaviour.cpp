@@ -11,7 +11,6 @@
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/state/economy_controller.h"
 #include "game/shell/state/game_config.h"
-#include "game/shell/state/player_data.h"
 
 namespace game {
 
@@ -49,8 +48,7 @@ void BreakableBehaviour::OnStart() {
 }
 
 void BreakableBehaviour::Initialize(int no) {
-    Initialize(no, EconomyController::GetMoneyLootPrice(),
-               GetEndBlockDamageMultiplier(PlayerData::CompletedLevelCount()));
+    Initialize(no, EconomyController::GetMoneyLootPrice(), GetEndBlockDamageMultiplier(LevelBehaviour::LevelInPlay()));
 }
 
 void BreakableBehaviour::Initialize(int no, int prize, float takenDamageMultiplier) {

@@ -12,10 +12,22 @@
 
 namespace game {
 
+namespace {
+
+/// The count from before the level in play was counted, from then until it completes.
+PerWorld<std::optional<int>> countedInPlay;
+
+}  // namespace
+
+int LevelBehaviour::LevelInPlay() {
+    return countedInPlay->value_or(PlayerData::CompletedLevelCount());
+}
+
 void LevelBehaviour::Initialize(Action onInitialized) {
     _firstTouchAt.reset();
     _completedAt.reset();
     _countedLevel.reset();
+    countedInPlay->reset();
     AnalController::LevelStarted();
     onInitialized();
 }
@@ -43,6 +55,8 @@ void LevelBehaviour::Complete(bool isSuccess, LevelCompletionTypes type, Action 
     DebugLog::Log(fmt::format("Level completed! Duration in seconds: {}", LevelDuration()));
     ConfettiBehaviour::Instance()->LaunchConfettis();
     Count();
+    countedInPlay->reset();
+    if (const Ref<UiController> hub = UiController::Instance()) hub->ToggleLevelIndicator(false);
     AnalController::LevelCompleted(*_countedLevel, isSuccess, float(LevelDuration()));
 
     const auto announce = [isSuccess, type, callback] {
@@ -55,10 +69,10 @@ void LevelBehaviour::Complete(bool isSuccess, LevelCompletionTypes type, Action 
 void LevelBehaviour::Count() {
     if (_countedLevel) return;
     _countedLevel = PlayerData::CompletedLevelCount();
+    *countedInPlay = _countedLevel;
     if (!PlayerData::FirstLevelPlayed()) PlayerData::SetFirstLevelPlayed(true);
     PlayerData::SetCompletedLevelCount(SaturatingAdd(*_countedLevel, 1));
     LevelPay::OweForLevel();
-    if (const Ref<UiController> hub = UiController::Instance()) hub->ToggleLevelIndicator(false);
     Counted.Raise();
 }
 

@@ -24,6 +24,10 @@ public:
     /// How gameplay ends the level. Every request after the first is ignored, and its `callback` never runs.
     virtual void CompleteLevel(bool isSuccess, LevelCompletionTypes type, Action callback = {});
 
+    /// The completed-level count that the level in play is played at: the run goes on at its own level after it has
+    /// been counted, on its prize popups and after a fever blast, until it completes. Else the completed-level count.
+    static int LevelInPlay();
+
     /// Real seconds from the first press to the completion, or to now.
     double LevelDuration() const;
 

@@ -85,7 +85,6 @@ private:
     Ref<PetBehaviour> _pet;
     bool _feverModeRequested = false;  ///< The offer is made once in a level.
     bool _isFeverOfferOpen = false;
-    float _cachedHighScoreForFeverOffer = 0;
 };
 
 }  // namespace game

@@ -66,9 +66,9 @@ bool RunnerLevelBehaviour::ShouldShowFeverPopup() const {
 }
 
 void RunnerLevelBehaviour::OfferFever() {
-    _cachedHighScoreForFeverOffer = HighScoreBehaviour::Instance()->CalculateScore();
     StopRunner();
-    // Should the game be left on the offer, the run ended at the block.
+    // Should the game be left on the offer, the run ended at the block, as far as it had come.
+    HighScoreBehaviour::Instance()->UpdateHighsScore(*endPoint, HighScoreBehaviour::Instance()->CalculateScore());
     Count();
     _feverModeRequested = true;
     _isFeverOfferOpen = true;
@@ -78,13 +78,7 @@ void RunnerLevelBehaviour::OfferFever() {
 
 void RunnerLevelBehaviour::OnFeverOfferCompleted(bool accepted) {
     _isFeverOfferOpen = false;
-    if (!accepted) {
-        // The block has thrown the runner back since.
-        const auto saveRecord = [this] {
-            HighScoreBehaviour::Instance()->UpdateHighsScore(*endPoint, _cachedHighScoreForFeverOffer);
-        };
-        return LevelBehaviour::CompleteLevel(false, LevelCompletionTypes::HittingBreakable, {this, saveRecord});
-    }
+    if (!accepted) return LevelBehaviour::CompleteLevel(false, LevelCompletionTypes::HittingBreakable);
     const Vec3 position = player->Object().Position();
     Blast(position);
     tween::MoveZ(player->Object(), position.z - RetreatDistance, RetreatTime);

@@ -4,6 +4,7 @@
 #include "game/combat/cards/ability_selection_view_element.h"
 #include "game/combat/cards/ability_unlock_popup_view_controller.h"
 #include "game/monetisation/analytics/anal_controller.h"
+#include "game/runner/ending/high_score_behaviour.h"
 #include "game/runner/level/end_prize.h"
 #include "game/runner/level/runner_level_behaviour.h"
 #include "game/shell/hud/ui_controller.h"
@@ -57,8 +58,9 @@ void RunnerLevelBehaviour::OnPlayerFinished(bool success) {
     EndRun();
     if (!success || !_reward) return CompleteLevel(success, LevelCompletionTypes::Default);
     // The prize, the level and its pay are one: all are the player's before the first popup shows, whenever the game
-    // is left after it.
+    // is left after it. So is the end of the record, which the end prize wipes.
     const WeaponTypes gun = GrantPrize();
+    if (showHighScore) HighScoreBehaviour::SetHighScore(0);
     Count();
     PresentAbility(gun);
 }

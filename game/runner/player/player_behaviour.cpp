@@ -6,6 +6,7 @@
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/meta/pets/pet_behaviour.h"
 #include "game/runner/ending/collectible_money_behaviour.h"
+#include "game/runner/level/level_behaviour.h"
 #include "game/runner/obstacles/conveyor_behaviour.h"
 #include "game/runner/player/collectable.h"
 #include "game/runner/player/runner_movement_behaviour.h"
@@ -116,7 +117,7 @@ void PlayerBehaviour::ReceiveHit(float value, Ref<ProjectileBehaviour> /*sender*
 
 int PlayerBehaviour::ScatterMoneyForward() {
     const int factor = Random::Range(1, MaxCoinValueFactor + 1);
-    const int coinValue = CeilToInt(std::log(PlayerData::CompletedLevelCount() + 2.0) * factor);
+    const int coinValue = CeilToInt(std::log(LevelBehaviour::LevelInPlay() + 2.0) * factor);
     const int coins = std::min(PlayerData::PlayerMoney() / coinValue, MaxScatteredCoins);
     if (coins < 1) return 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/text/text.h"
+#include "game/runner/level/level_behaviour.h"
 #include "game/shell/flow/scene_controller.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/widgets/number_display.h"
@@ -80,7 +81,7 @@ void LevelIndicatorController::UpdateLevelText() {
     const auto& levels = SceneController::Instance()->Levels();
     const std::int64_t tutorials =
         std::count_if(levels.begin(), levels.end(), [](const auto& level) { return level.isTutorial; });
-    const int completed = PlayerData::CompletedLevelCount();
+    const int completed = LevelBehaviour::LevelInPlay();
     levelText->SetText(completed < tutorials ? "Tutorial" : fmt::format("Lv. {0}", completed - tutorials + 1));
 }
 

@@ -1,6 +1,7 @@
 #include "game/shell/state/economy_controller.h"
 
 #include "game/monetisation/analytics/anal_controller.h"
+#include "game/runner/level/level_behaviour.h"
 #include "game/shell/state/player_data.h"
 
 namespace game {
@@ -40,7 +41,7 @@ int EconomyController::GetAbilityUpgradePrice(int lvl) const {
 
 int EconomyController::GetMoneyLootPrice() {
     const float roll = float(Random::Range(1, MaxLootRoll + 1));
-    const float growth = std::log(float(PlayerData::CompletedLevelCount()) + 2);
+    const float growth = std::log(float(LevelBehaviour::LevelInPlay()) + 2);
     return CeilToInt(roll * growth * PlayerData::LootIncomeMultiplier());
 }
 

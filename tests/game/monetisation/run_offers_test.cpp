@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/ui/ui.h"
 #include "game/combat/gun/gun_behaviour.h"
 #include "game/combat/projectiles/projectile_behaviour.h"
 #include "game/meta/pets/pet_behaviour.h"
@@ -11,6 +12,7 @@
 #include "game/runner/player/player_behaviour.h"
 #include "game/shell/flow/camera_controller.h"
 #include "game/shell/flow/scene_controller.h"
+#include "game/shell/hud/indicators.h"
 #include "game/shell/state/player_data.h"
 #include "game/shell/state/runner_config.h"
 #include "tests/support/game_empty_lane_fixture.h"
@@ -42,6 +44,20 @@ protected:
     }
 
     static bool IsFeverOffered() { return Shows("FEVER BLAST"); }
+
+    /// What the level indicator says, if it shows.
+    static std::string LevelLabel() {
+        const Ref<LevelIndicatorController> indicator = World::Find<LevelIndicatorController>();
+        return indicator ? indicator->Object().GetInChildren<Text>()->GetText() : "hidden";
+    }
+
+    /// How much the runner loses to each of many knocks, when he has plenty: it follows the coins' value.
+    static std::set<int> KnockLosses() {
+        PlayerData::SetPlayerMoney(1'000'000);
+        std::set<int> losses;
+        for (int knock = 0; knock < 40; ++knock) losses.insert(Player().ScatterMoneyForward());
+        return losses;
+    }
 };
 
 TEST_F(RunOffersTest, TheGunButtonsFollowEachOtherForOneTicketEach) {
@@ -149,8 +165,12 @@ TEST_F(RunOffersTest, ALevelWithoutTheMarkerMakesNoFeverOffer) {
     EXPECT_FALSE(level->ShouldShowFeverPopup());
 }
 
-TEST_F(RunOffersTest, FeverAcceptedAtTheLastMomentClearsTheBlocksAndTheRunGoesOn) {
+TEST_F(RunOffersTest, FeverAcceptedAtTheLastMomentClearsTheBlocksAndTheRunGoesOnAtItsLevel) {
     RunAfter(2);
+    const std::string label = LevelLabel();
+    const std::set<int> losses = KnockLosses();
+    ASSERT_THAT(label, testing::StartsWith("Lv."));
+    ASSERT_GT(losses.size(), 2) << "too few knocks to tell the coins' worth";
     HitBlocksAt(1);
     ASSERT_TRUE(IsFeverOffered());
     EXPECT_FALSE(IsRunning());
@@ -164,6 +184,9 @@ TEST_F(RunOffersTest, FeverAcceptedAtTheLastMomentClearsTheBlocksAndTheRunGoesOn
     EXPECT_GE(broken, 9);
     EXPECT_NEAR(Player().Object().Position().z, z - 15, 1);
     EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(PlayerData::CompletedLevelCount(), 3) << "counted at the block";
+    EXPECT_EQ(LevelLabel(), label);
+    EXPECT_EQ(KnockLosses(), losses) << "coins of the next level";
 
     bool completed = false;
     LevelBehaviour::Completed.Subscribe(this, [&] { completed = true; });

@@ -140,7 +140,7 @@ TEST_F(ShopTest, WhatThePlayerBoughtShowsAsPurchasedAndWhatItWonAsOwned) {
     EXPECT_EQ(Label("Guns0"), "OWNED") << "won";
     EXPECT_FALSE(CanPress("PurchaseGuns0"));
     EXPECT_TRUE(CanPress("PurchaseGuns1"));
-    EXPECT_EQ(Label("Guns2"), "PURCHASED") << "came with the pack";
+    EXPECT_EQ(Label("Guns2"), "OWNED") << "came with the pack";
     EXPECT_FALSE(CanPress("PurchaseGuns2"));
 
     Press("Close");
@@ -151,15 +151,30 @@ TEST_F(ShopTest, WhatThePlayerBoughtShowsAsPurchasedAndWhatItWonAsOwned) {
     EXPECT_FALSE(CanPress("PurchaseStarterPack"));
 }
 
-TEST_F(ShopTest, APackWhoseGunWasWonIsOwnedNotPurchased) {
+TEST_F(ShopTest, APackWhoseGunCameOtherwiseIsOwnedNotPurchased) {
     using enum WeaponTypes;
-    PlayerData::SetUnlockedWeapons({COLTM1911, SAWEDSHOTGUN, UZI, KRISSVECTOR});
-    LaunchAfter(7);
-    OpenShop("ShopPacks");
-    EXPECT_EQ(Label("StarterPack"), "OWNED");
-    EXPECT_FALSE(CanPress("PurchaseStarterPack"));
-    Press("ShopGuns");
-    for (const char* card : {"Guns0", "Guns1", "Guns2"}) EXPECT_EQ(Label(card), "OWNED") << card;
+    struct Case {
+        const char* name;
+        std::vector<WeaponTypes> won;
+        const char* bought;             ///< The card bought in the guns tab, if any.
+        std::vector<const char*> guns;  ///< The labels of the guns tab's cards.
+    };
+    const Case cases[] = {
+        {"all guns won", {COLTM1911, SAWEDSHOTGUN, UZI, KRISSVECTOR}, nullptr, {"OWNED", "OWNED", "OWNED"}},
+        {"the Vector bought alone", {COLTM1911, SAWEDSHOTGUN, UZI}, "Guns2", {"OWNED", "OWNED", "PURCHASED"}},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.name);
+        Restart();
+        PlayerData::SetUnlockedWeapons(given.won);
+        LaunchAfter(7);
+        OpenShop("ShopGuns");
+        if (given.bought) Ask(fmt::format("Purchase{}", given.bought), "Confirm");
+        for (int card = 0; card < 3; ++card) EXPECT_EQ(Label(fmt::format("Guns{}", card)), given.guns[card]) << card;
+        Press("ShopPacks");
+        EXPECT_EQ(Label("StarterPack"), "OWNED");
+        EXPECT_FALSE(CanPress("PurchaseStarterPack"));
+    }
 }
 
 TEST_F(ShopTest, AfterTheGameChangerWhatItHeldIsNeitherSoldNorOfferedButPacksWithMoreAre) {
