@@ -1,9 +1,9 @@
 #include "engine/scene/scene_object.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "engine/core/fault.h"
 #include "engine/core/text.h"

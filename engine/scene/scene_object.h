@@ -170,7 +170,6 @@ private:
     friend class Scene;
     friend class TemplateBuilder;
     friend class TreeCopy;
-    friend struct ReleaseProbe;  ///< A test's way to `Release`.
 
     SceneObject() = default;
 

@@ -4,6 +4,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/screen.h"
 #include "game/combat/gun/gun_behaviour.h"
+#include "game/merge/grid/merge_area_controller.h"
+#include "game/merge/preview/gun_preview_behaviour.h"
 #include "game/runner/player/player_behaviour.h"
 #include "tests/support/game_merge_fixture.h"
 
@@ -49,14 +51,22 @@ protected:
         return true;
     }
 
-    /// Each software level looks as the GPU's best does.
-    void ExpectTheSameLook(std::string_view screen) {
+    /// Each software level looks as the GPU's best does, and no longer does once `gun` casts no shadow.
+    void ExpectTheSameLook(std::string_view screen, const SceneObject* gun) {
         SCOPED_TRACE(screen);
         best = Cells(driver->TakePicture());
         lowest = Cells(driver->TakePicture({DeviceKind::Gpu, 0}));
         for (int quality = 0; quality < Quality::LevelCount; ++quality) {
             EXPECT_TRUE(LooksRight(driver->TakePicture({DeviceKind::Software, quality}), best, lowest)) << quality;
         }
+        if (!gun) return;
+        const auto meshes = gun->GetAllInChildren<MeshRenderer>();
+        for (const auto& mesh : meshes) mesh->castShadows = false;
+        for (int quality = 0; quality < Quality::LevelCount; ++quality) {
+            EXPECT_FALSE(LooksRight(driver->TakePicture({DeviceKind::Software, quality}), best, lowest))
+                << "a gun that casts no shadow passes at " << quality;
+        }
+        for (const auto& mesh : meshes) mesh->castShadows = true;
     }
 
     std::vector<Vec3> best, lowest;
@@ -66,25 +76,21 @@ TEST_F(SoftwareLookTest, WithoutAGpuEachScreenLooksAsItDoesWithOne) {
     Screen::SetSize(PictureSize);
     SkipLevels(3);
     LaunchToMerge({1, 1, 2, 3});
-    ExpectTheSameLook("the merge screen");
+    ExpectTheSameLook("the merge screen", &MergeAreaController::Instance()->Preview()->PreviewGun()->Object());
 
     Press("Start");
     ASSERT_TRUE(StepUntil([] { return World::Find<PlayerBehaviour>()->CanReceiveHit(); }));
     Press("Card0");
     StepSeconds(1.5);
-    ExpectTheSameLook("a run");
-    // The comparison does tell a gun that casts no shadow.
-    const auto gun = World::Find<PlayerBehaviour>()->CurrentWeapon()->Object().GetAllInChildren<MeshRenderer>();
-    for (const auto& mesh : gun) mesh->castShadows = false;
-    EXPECT_FALSE(LooksRight(driver->TakePicture({DeviceKind::Software, 1}), best, lowest));
-    for (const auto& mesh : gun) mesh->castShadows = true;
+    ExpectTheSameLook("a run", &World::Find<PlayerBehaviour>()->CurrentWeapon()->Object());
 
     driver->PressKey(Key::V);
     Press("Claim");  // The prize at the end,
     Press("EQUIP");  // which is an ability.
     ASSERT_TRUE(StepUntil([] { return CanPress("WatchClaim"); }));
     StepSeconds(1);
-    ExpectTheSameLook("the end panel");
+    // The panel's shade leaves no shadow to be seen: here the pictures tell only lighting and colours.
+    ExpectTheSameLook("the end panel", nullptr);
 }
 
 }  // namespace

@@ -83,10 +83,7 @@ Batch& BatchList::InOrder(const BatchKey& key, const Area& area) {
 
 Area BatchList::AreaOf(const Bounds& bounds) const {
     Area area;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 far{corner & 1, corner >> 1 & 1, corner >> 2};
-        area.Add(_viewProjection * Vec4{bounds.min + bounds.Size() * far, 1});
-    }
+    for (const Vec3& corner : bounds.Corners()) area.Add(_viewProjection * Vec4{corner, 1});
     return area;
 }
 

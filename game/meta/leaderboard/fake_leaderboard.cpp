@@ -87,7 +87,6 @@ void FakeLeaderboard::StepAside() {
 Ref<CellView> FakeLeaderboard::GetCellView(RecyclingList& list, int dataIndex) {
     const Ref<FakeLBCellView> cell = list.TakeCell(_cellViewPrefab);
     cell->SetData(_fakeLBData[dataIndex]);
-    cell->ToggleContainer(dataIndex != _rowUnderPlayer);
     return cell;
 }
 

@@ -11,6 +11,9 @@ namespace game {
 namespace {
 
 constexpr float TurnTime = 4;
+/// Seconds for which a face is held towards the camera before the turn begins: the turn leaves the front quickly and
+/// comes back to it slowly, so without it the back would show for most of the first two seconds.
+constexpr float FaceHoldTime = 1.5f;
 constexpr float SwayTime = 2.5f;  ///< From one side to the other.
 constexpr float NoScale = 1e-5f;
 
@@ -74,7 +77,7 @@ void RecordingArea::TurnFacingCamera(Vec3 face) {
     if (!_currentRecordedObject) return;
     const Vec3 seen = _currentRecordedObject->Rotation() * face;
     const Vec3 toCamera = renderCam->Object().Position() - _currentRecordedObject->Position();
-    PlayRotationAnimation(container->LocalEulerAngles().y + YawOf(toCamera) - YawOf(seen));
+    PlayRotationAnimation(container->LocalEulerAngles().y + YawOf(toCamera) - YawOf(seen), FaceHoldTime);
 }
 
 void RecordingArea::ClearRecord() {
@@ -89,10 +92,11 @@ void RecordingArea::EndRecording() {
     renderCam->Object().SetActive(false);
 }
 
-void RecordingArea::PlayRotationAnimation(float from) {
+void RecordingArea::PlayRotationAnimation(float from, float hold) {
     _rotation.Kill();
     container->SetLocalEulerAngles({0, from, 0});
-    _rotation = tween::LocalRotate(container, {0, 360, 0}, TurnTime, RotateMode::LocalAxes).Loops(Tween::Forever);
+    _rotation =
+        tween::LocalRotate(container, {0, 360, 0}, TurnTime, RotateMode::LocalAxes).Delay(hold).Loops(Tween::Forever);
 }
 
 void RecordingArea::PlaySwayAnimation() {

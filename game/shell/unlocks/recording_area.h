@@ -24,14 +24,14 @@ public:
     /// and its middle in the middle of the picture, and then moved by `offset`.
     Ref<SceneObject> Record(const SceneObject& original, float scale, Vec3 offset = Vec3{0},
                             float pointLightIntensity = DefaultLightIntensity);
-    /// Starts the turn over with `face`, a direction in the space of what is filmed, towards the camera, so that
-    /// something with a front is first seen from the front.
+    /// Starts the turn over with `face`, a direction in the space of what is filmed, towards the camera, and holds it
+    /// there a moment, so that something with a front is first seen from the front.
     void TurnFacingCamera(Vec3 face);
     void ClearRecord();
     /// Also switches the camera off.
     void EndRecording();
-    /// Round and round, from the turntable's yaw `from`.
-    void PlayRotationAnimation(float from = 0);
+    /// Round and round, from the turntable's yaw `from`, after `hold` seconds there.
+    void PlayRotationAnimation(float from = 0, float hold = 0);
 
 private:
     /// Rocks the turntable about `sideYaw`.

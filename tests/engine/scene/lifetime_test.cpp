@@ -228,24 +228,22 @@ TEST_F(Lifetime, AnObjectFindsTheComponentsItHasNow) {
     EXPECT_FALSE(found);
 }
 
-}  // namespace
-
-struct ReleaseProbe {
-    static std::unique_ptr<Component> Release(SceneObject& object, const Component& component) {
-        return object.Release(component);
-    }
-};
-
-namespace {
-
-TEST_F(Lifetime, AnObjectReleasesOnlyAComponentThatItHolds) {
+TEST_F(Lifetime, AComponentRemovedTwiceOrWithItsObjectGoesOnceAndAlone) {
     Ref<SceneObject> holder = SceneObject::Create("holder");
-    Ref<SceneObject> other = SceneObject::Create("other");
     Ref<Ticker> ticker = holder->Add<Ticker>();
-    EXPECT_THAT([&] { ReleaseProbe::Release(*other, *ticker); },
-                testing::ThrowsMessage<std::logic_error>(HasSubstr("other does not hold the Ticker")));
-    EXPECT_EQ(holder->Get<Ticker>(), ticker);
-    EXPECT_EQ(other->ComponentCount(), 0);
+    Ref<Recorder> recorder = holder->Add<Recorder>();
+    ticker->Remove();
+    ticker->Remove();
+    Step();
+    EXPECT_FALSE(ticker);
+    EXPECT_EQ(holder->Get<Recorder>(), recorder);
+    EXPECT_EQ(holder->ComponentCount(), 1);
+
+    recorder->Remove();
+    holder->Destroy();
+    Step();
+    EXPECT_FALSE(recorder);
+    EXPECT_FALSE(holder);
 }
 
 TEST_F(Lifetime, ReparentingKeepsTheWorldPlacement) {

@@ -1,8 +1,8 @@
 #include <set>
-#include "game/meta/leaderboard/fake_leaderboard.h"
-#include "game/meta/leaderboard/leaderboard_cells.h"
 
 #include "engine/ui/screen_contents.h"
+#include "game/meta/leaderboard/fake_leaderboard.h"
+#include "game/meta/leaderboard/leaderboard_cells.h"
 #include "tests/support/game_shell_fixture.h"
 
 namespace game {
@@ -57,16 +57,19 @@ TEST_F(LeaderboardTest, TheRankIsDrawnOnceAndTheClimbIsOnlyForShow) {
 }
 
 TEST_F(LeaderboardTest, EachRankInViewIsHeldOnceAndNoneIsSkippedDuringTheClimbAndAfterIt) {
-    OpenBoard();
+    SkipLevels(2);
+    LaunchToLevel();
+    ASSERT_TRUE(StepUntil([] { return CanPress("Leaderboard"); }));
+    driver->Tap("Leaderboard");
+    ASSERT_TRUE(StepUntil([] { return !RanksInView().empty(); }, 1)) << "the board never opened";
     const int rank = FakeLeaderboard::CurrentPlayerRank();
     std::set<std::string> faults;
-    constexpr int FramesApart = 3;
-    for (int frame = 0; frame < 7 * 60; frame += FramesApart, Step(FramesApart)) {
+    for (int frame = 0; frame < 7 * 60; ++frame, Step()) {
         const std::vector<int> ranks = RanksInView();
         ASSERT_GE(ranks.size(), 8u) << "at frame " << frame;
         for (std::size_t row = 1; row < ranks.size(); ++row) {
             if (ranks[row] != ranks[row - 1] + 1)
-                faults.insert(fmt::format("#{} above #{}", ranks[row - 1], ranks[row]));
+                faults.insert(fmt::format("#{} above #{} at frame {}", ranks[row - 1], ranks[row], frame));
         }
     }
     EXPECT_THAT(faults, testing::IsEmpty());

@@ -130,15 +130,26 @@ TEST_F(UnlockPopupsTest, ATicketClaimsAndEquipsTheCharmThatIsDue) {
     EXPECT_EQ(PlayerData::EquippedCharmId(), 1);
 }
 
-TEST_F(UnlockPopupsTest, TheCharmOnOfferIsFirstSeenFromTheFrontAndThenTurns) {
+TEST_F(UnlockPopupsTest, TheCharmOnOfferShowsItsFaceFirstAndMostOfTheTimeAndStillTurns) {
     EndLevelBeforeCharmOffer();
     ASSERT_TRUE(StepUntil([] { return bool(Stage().GetInChildren<WeaponCharmBehaviour>()); }));
     const Camera& camera = *Stage().GetInChildren<Camera>();
     const SceneObject& charm = Stage().GetInChildren<WeaponCharmBehaviour>()->Object();
-    const auto turn = [&] { return framing::TurnFromFacing(charm, WeaponCharmBehaviour::Face, camera); };
-    for (int frame = 0; frame < 6; ++frame, Step()) EXPECT_LT(turn(), 20) << "at frame " << frame;
-    StepSeconds(1);
-    EXPECT_GT(turn(), 90) << "it no longer turns";
+    EXPECT_LT(framing::TurnFromFacing(charm, WeaponCharmBehaviour::Face, camera), 20) << "first seen";
+
+    // Over the first two seconds, and over six, which hold a whole turn.
+    constexpr int Early = int(2 / FrameTime), All = int(6 / FrameTime);
+    int facingEarly = 0, facing = 0;
+    float farthest = 0;
+    for (int frame = 0; frame < All; ++frame, Step()) {
+        const float turn = framing::TurnFromFacing(charm, WeaponCharmBehaviour::Face, camera);
+        facing += turn < 90;
+        if (frame < Early) facingEarly += turn < 90;
+        farthest = std::max(farthest, turn);
+    }
+    EXPECT_GE(facingEarly, Early * 3 / 4) << "its back shows for much of the first two seconds";
+    EXPECT_GE(facing, All * 2 / 3);
+    EXPECT_GT(farthest, 150) << "it no longer turns";
 }
 
 TEST_F(UnlockPopupsTest, ADeclinedCharmStaysLocked) {
