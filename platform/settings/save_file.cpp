@@ -193,12 +193,14 @@ SaveFile::Values SaveFile::Read(const std::string& path) {
     return ReadAll(Open(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
 }
 
-void SaveFile::RequireRoomBeside(const std::string& path) {
+void SaveFile::RequireRoomBeside(const std::string& path, const std::string& backup) {
     RequirePlainLog(path);
-    const std::string draft = path + DraftSuffix;
-    std::error_code error;
-    if (fs::is_directory(draft, error) && !fs::is_empty(draft, error)) {
-        throw SaveError(fmt::format("{} is a folder that is not empty", draft));
+    RequirePlainFile(backup, backup);
+    for (const std::string& draft : {path + DraftSuffix, backup + DraftSuffix}) {
+        std::error_code error;
+        if (fs::is_directory(draft, error) && !fs::is_empty(draft, error)) {
+            throw SaveError(fmt::format("{} is a folder that is not empty", draft));
+        }
     }
 }
 
@@ -215,6 +217,10 @@ void SaveFile::Replace(const std::string& path, const Values& values) {
     }
     RemoveLog(path);
     fs::rename(draft, path, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+    }
     Check(error);
 }
 
