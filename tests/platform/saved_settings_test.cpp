@@ -201,6 +201,20 @@ TEST_F(SavedSettingsTest, AFullDiskIsReportedOnceAndSavingResumes) {
     EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"After", 2}, {"Before", 2}, {"Money", 1}}));
 }
 
+TEST_F(SavedSettingsTest, ABackupThatTheDiskRefusesLeavesTheOlderCopyAndNoDraft) {
+    settings->SetInt("Money", 1);
+    settings->Flush();
+    settings->SetInt("Money", 2);
+    settings.reset();
+    {
+        const FullDisk full;
+        Restart();
+    }
+
+    EXPECT_FALSE(fs::exists(path + ".bak.new"));
+    EXPECT_EQ(SaveFile::Read(path + ".bak"), (SaveFile::Values{{"Money", 1}}));
+}
+
 TEST_F(SavedSettingsTest, OnANearlyFullDiskTheLogGivesItsRoomBackAndSavingGoesOn) {
     // Room for the file, but not for the log to grow to its usual size before it is copied into the file.
     const FullDisk nearlyFull(64 << 10);
