@@ -4,6 +4,7 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/screen_contents.h"
 #include "game/shell/state/player_data.h"
+#include "game/shell/tabs/tab_panel_element.h"
 #include "platform/settings/save_file.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/game_shell_fixture.h"
@@ -22,8 +23,9 @@ Ref<SceneObject> PressOnto(std::string_view text) {
     return {};
 }
 
-/// Whether it is in a popup: a screen over a backdrop.
-bool IsInPopup(const SceneObject& object) {
+/// Whether it is in a popup, a screen over a backdrop, or on a tab's page.
+bool IsInPopupOrPage(const SceneObject& object) {
+    if (object.GetInParents<TabPanelElement>()) return true;
     for (Ref<SceneObject> above = object.Parent(); above && above->Parent(); above = above->Parent()) {
         if (above->Parent()->Name() == "Screens") return above->Find("BackgroundBlocker") != nullptr;
     }
@@ -72,29 +74,34 @@ TEST_F(SavingNoticeTest, ThePlayerIsToldOnceWhyAndWhatToDoASignStaysWhileItFails
     EXPECT_EQ(saved.at("SfxEnabled"), platform::SavedSettings::Value(0));
 }
 
-TEST_F(SavingNoticeTest, TheNoticeCoversNoButtonOfAPopupAtAnySize) {
+TEST_F(SavingNoticeTest, TheNoticeCoversNoButtonOfAPopupOrATabsPageAtAnySize) {
+    SkipLevels(6);
     LaunchToLevel();
-    Press("Settings");
-    StepSeconds(1);
     const SceneObject& notice = *World::Find<SavingNotice>()->Object().Find("Notices/Failing");
-    for (const Vec2& size : {Vec2{400, 1000}, Vec2{540, 960}, Vec2{540, 1260}, Vec2{768, 1024}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        Screen::SetSize(size);
-        {
-            const FullDisk full;
-            PlayerData::SetPlayerMoney(PlayerData::PlayerMoney() + 1);
-            ASSERT_TRUE(StepUntil([] { return Shows("PROGRESS NOT SAVED"); }, 3));
-            const Rect covered = RectTransform::WorldRectOf(notice);
-            std::vector<std::string> buttons;
-            for (const ScreenContents::Pressable& pressable : ScreenContents::Read().pressables) {
-                if (!IsInPopup(*pressable.object)) continue;
-                buttons.push_back(pressable.name);
-                EXPECT_TRUE(pressable.rect.Intersection(covered).IsEmpty()) << pressable.name;
+    for (const char* screen : {"Settings", "Quests", "TabShop"}) {
+        Press(screen);
+        StepSeconds(1);
+        for (const Vec2& size : {Vec2{400, 1000}, Vec2{540, 960}, Vec2{540, 1260}, Vec2{768, 1024}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", screen, size.x, size.y));
+            Screen::SetSize(size);
+            {
+                const FullDisk full;
+                PlayerData::SetPlayerMoney(PlayerData::PlayerMoney() + 1);
+                ASSERT_TRUE(StepUntil([] { return Shows("PROGRESS NOT SAVED"); }, 3));
+                const Rect covered = RectTransform::WorldRectOf(notice);
+                std::vector<std::string> buttons;
+                for (const ScreenContents::Pressable& pressable : ScreenContents::Read().pressables) {
+                    if (!IsInPopupOrPage(*pressable.object)) continue;
+                    buttons.push_back(pressable.name);
+                    EXPECT_TRUE(pressable.rect.Intersection(covered).IsEmpty()) << pressable.name;
+                }
+                EXPECT_THAT(buttons, testing::Contains("Close"));
             }
-            EXPECT_THAT(buttons, testing::Contains("Close"));
+            // So that the next size is told anew.
+            ASSERT_TRUE(StepUntil([] { return Shows("PROGRESS SAVED"); }, 3));
         }
-        // So that the next size is told anew.
-        ASSERT_TRUE(StepUntil([] { return Shows("PROGRESS SAVED"); }, 3));
+        Press("Close");
+        StepSeconds(1);
     }
 }
 
