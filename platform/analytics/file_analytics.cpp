@@ -14,6 +14,8 @@ using engine::EnumName;
 using Json = nlohmann::ordered_json;
 
 constexpr std::uintmax_t MaxFileBytes = 1 << 20;
+/// Left free for the save, which beside itself needs room for its log, the log's index, a draft and a backup.
+constexpr std::uintmax_t SaveReserveBytes = 1 << 20;
 
 /// One service's way into the shared file.
 struct Sink {
@@ -104,7 +106,7 @@ private:
 }  // namespace
 
 void ProvideFileAnalytics(const std::string& path) {
-    const auto log = std::make_shared<RotatingLog>(path, MaxFileBytes);
+    const auto log = std::make_shared<RotatingLog>(path, MaxFileBytes, SaveReserveBytes);
     engine::Provide<ProductAnalytics>(std::make_unique<FileProductAnalytics>(log));
     engine::Provide<EventAnalytics>(std::make_unique<FileEventAnalytics>(log));
     engine::Provide<Attribution>(std::make_unique<FileAttribution>(log));

@@ -8,6 +8,15 @@
 
 namespace platform {
 
+bool RotatingLog::HasRoomFor(std::string_view line) const {
+    if (_reserveBytes == 0) return true;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(_path).parent_path();
+    const std::filesystem::space_info space = std::filesystem::space(folder.empty() ? "." : folder, error);
+    // A folder that is not there yet is reported by the write.
+    return error || space.available >= _reserveBytes + line.size() + 1;
+}
+
 void RotatingLog::Append(std::string_view line) {
     if (const std::string_view kind = KindInsteadOf(std::filesystem::file_type::regular, _path); !kind.empty()) {
         if (!std::exchange(_failing, true)) {
@@ -16,6 +25,13 @@ void RotatingLog::Append(std::string_view line) {
         return;
     }
     std::error_code error;
+    if (!HasRoomFor(line)) {
+        if (!std::exchange(_failing, true)) {
+            engine::Log::Warning("The disk is nearly full; lines for {} are dropped, so that the game can be saved.",
+                                 _path);
+        }
+        return;
+    }
     std::uintmax_t size = std::filesystem::file_size(_path, error);
     if (error) size = 0;
     if (size > 0 && size + line.size() + 1 > _maxBytes) {

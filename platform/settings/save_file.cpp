@@ -193,12 +193,14 @@ SaveFile::Values SaveFile::Read(const std::string& path) {
     return ReadAll(Open(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
 }
 
-void SaveFile::RequireRoomBeside(const std::string& path) {
+void SaveFile::RequireRoomBeside(const std::string& path, const std::string& backup) {
     RequirePlainLog(path);
-    const std::string draft = path + DraftSuffix;
-    std::error_code error;
-    if (fs::is_directory(draft, error) && !fs::is_empty(draft, error)) {
-        throw SaveError(fmt::format("{} is a folder that is not empty", draft));
+    RequirePlainFile(backup, backup);
+    for (const std::string& draft : {path + DraftSuffix, backup + DraftSuffix}) {
+        std::error_code error;
+        if (fs::is_directory(draft, error) && !fs::is_empty(draft, error)) {
+            throw SaveError(fmt::format("{} is a folder that is not empty", draft));
+        }
     }
 }
 
@@ -206,16 +208,23 @@ void SaveFile::Replace(const std::string& path, const Values& values) {
     const std::string draft = path + DraftSuffix;
     std::error_code error;
     fs::remove(draft, error);
-    {
-        const Connection connection = Open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        Execute(connection, "PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
-        Statement store(connection, StoreSql);
-        for (const auto& [key, value] : values) store.Run(key, value);
-        Execute(connection, "COMMIT; PRAGMA journal_mode = WAL");
+    try {
+        {
+            const Connection connection = Open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            Execute(connection, "PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE settings(key TEXT PRIMARY KEY, value)");
+            Statement store(connection, StoreSql);
+            for (const auto& [key, value] : values) store.Run(key, value);
+            Execute(connection, "COMMIT; PRAGMA journal_mode = WAL");
+        }
+        RemoveLog(path);
+        fs::rename(draft, path, error);
+        Check(error);
+    } catch (const SaveError&) {
+        // A draft left behind would hold room that a nearly full disk lacks.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
     }
-    RemoveLog(path);
-    fs::rename(draft, path, error);
-    Check(error);
 }
 
 std::string SaveFile::SetAside(const std::string& path) {

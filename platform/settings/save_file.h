@@ -36,9 +36,10 @@ public:
 
     /// Checks the whole file and leaves it untouched. Works on a full or read-only disk.
     static Values Read(const std::string& path);
-    /// Throws when something that cannot be cleared away stands where the file's log, the log's index or the draft of
-    /// a new file go: a folder, a pipe. Saving could never work, and SQLite would wait on a pipe for ever.
-    static void RequireRoomBeside(const std::string& path);
+    /// Throws when something that cannot be cleared away stands where the file's log, the log's index, its `backup`
+    /// or the draft of either go: a folder, a pipe. Saving or backing up could never work, and SQLite would wait on a
+    /// pipe for ever.
+    static void RequireRoomBeside(const std::string& path, const std::string& backup);
     /// Puts a new file holding `values` at `path` in one step.
     static void Replace(const std::string& path, const Values& values);
     /// Keeps a copy of the file and its log under a name not yet taken, which it returns.

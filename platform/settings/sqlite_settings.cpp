@@ -37,6 +37,16 @@ void RequireFolderCanBeMade(const std::string& folder) {
     }
 }
 
+/// What the player is told, with the system's own words after it, so that the log and the screen agree.
+std::string Describe(SaveTrouble trouble, std::string_view error) {
+    switch (trouble) {
+        case SaveTrouble::DiskFull: return fmt::format("the disk is full ({})", error);
+        case SaveTrouble::ReadOnly: return fmt::format("the game may not write there ({})", error);
+        case SaveTrouble::FolderGone: return fmt::format("its folder is not there ({})", error);
+        default: return std::string(error);
+    }
+}
+
 }  // namespace
 
 SqliteSettings::SqliteSettings(const std::string& folder)
@@ -46,7 +56,7 @@ SqliteSettings::SqliteSettings(const std::string& folder)
     }
     if (!_lock.Acquire()) RequireFolderCanBeMade(folder);
     try {
-        SaveFile::RequireRoomBeside(_path);
+        SaveFile::RequireRoomBeside(_path, _backupPath);
     } catch (const SaveError& error) {
         throw SaveError(fmt::format("Cannot save to {}: {}. Move it away, or choose another folder with --data-dir.",
                                     _path, error.what()));
@@ -137,7 +147,8 @@ void SqliteSettings::Save(bool sync) {
         _commitsUntilRetry = CommitsBetweenRetries;
         const auto* saveError = dynamic_cast<const SaveError*>(&error);
         if (std::exchange(_trouble, saveError ? saveError->trouble : SaveTrouble::Other) == SaveTrouble::None) {
-            Log::Error("Cannot save to {} ({}). The game goes on and saves as soon as it can.", _path, error.what());
+            Log::Error("Cannot save to {}: {}. The game goes on and saves as soon as it can.", _path,
+                       Describe(_trouble, error.what()));
         }
     }
 }

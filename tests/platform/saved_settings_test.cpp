@@ -196,9 +196,23 @@ TEST_F(SavedSettingsTest, AFullDiskIsReportedOnceAndSavingResumes) {
     }
     StepSeconds(3);
 
-    EXPECT_EQ(Logged("Cannot save"), 1);
+    EXPECT_EQ(Logged("Cannot save to " + path + ": the disk is full ("), 1);
     EXPECT_EQ(settings->Trouble(), SaveTrouble::None);
     EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"After", 2}, {"Before", 2}, {"Money", 1}}));
+}
+
+TEST_F(SavedSettingsTest, ABackupThatTheDiskRefusesLeavesTheOlderCopyAndNoDraft) {
+    settings->SetInt("Money", 1);
+    settings->Flush();
+    settings->SetInt("Money", 2);
+    settings.reset();
+    {
+        const FullDisk full;
+        Restart();
+    }
+
+    EXPECT_FALSE(fs::exists(path + ".bak.new"));
+    EXPECT_EQ(SaveFile::Read(path + ".bak"), (SaveFile::Values{{"Money", 1}}));
 }
 
 TEST_F(SavedSettingsTest, OnANearlyFullDiskTheLogGivesItsRoomBackAndSavingGoesOn) {
@@ -227,7 +241,7 @@ TEST_F(SavedSettingsTest, AReadOnlyFolderIsReadAndSavingResumes) {
     }
     StepSeconds(3);
 
-    EXPECT_EQ(Logged("Cannot save"), 1);
+    EXPECT_EQ(Logged("Cannot save to " + path + ": the game may not write there ("), 1);
     EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"Money", 2}}));
 }
 
@@ -267,7 +281,7 @@ TEST_F(SavedSettingsTest, APipeOrAFolderInPlaceOfTheSaveIsRefusedAndNotWaitedFor
         StepSeconds(3);
         fs::remove(pipe);
         StepSeconds(3);
-        EXPECT_EQ(Logged("Cannot save to " + path + " (" + problem + ")"), 1);
+        EXPECT_EQ(Logged("Cannot save to " + path + ": " + problem + ". The game goes on"), 1);
         EXPECT_EQ(SaveFile::Read(path), (SaveFile::Values{{"Money", money}}));
     }
 }
@@ -282,8 +296,13 @@ TEST_F(SavedSettingsTest, AFolderOrAPipeWhereTheLogGoesIsRefusedAndTheSaveIsKept
         {path + "-wal", [](const std::string& odd) { mkfifo(odd.c_str(), 0644); }},
         {path + "-shm", [](const std::string& odd) { mkfifo(odd.c_str(), 0644); }},
         {path + ".new", [](const std::string& odd) { fs::create_directories(odd + "/inside"); }},
+        // Without its backup, a save found damaged would start a new game.
+        {path + ".bak", [](const std::string& odd) { fs::create_directory(odd); }},
+        {path + ".bak", [](const std::string& odd) { mkfifo(odd.c_str(), 0644); }},
+        {path + ".bak.new", [](const std::string& odd) { fs::create_directories(odd + "/inside"); }},
     };
     for (const auto& [odd, make] : oddFiles) {
+        fs::remove(odd);
         make(odd);
         const std::string kind = fs::is_fifo(odd)        ? "a pipe, not a file"
                                  : odd.ends_with(".new") ? "a folder that is not empty"

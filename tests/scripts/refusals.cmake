@@ -32,12 +32,14 @@ foreach(program gatefire playtest)
                    ${start} --data-dir ${odd}/file/games)
 endforeach()
 
-# Odd files where the save's log goes would keep a whole session from being saved. The save itself stays as it was.
+# Odd files where the save's log or its backup go would keep a whole session from being saved, or a damaged save from
+# being restored. The save itself stays as it was.
 set(veteran ${odd}/veteran)
 execute_process(COMMAND ${PLAYTEST} --levels 1 --data-dir ${veteran} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 file(SHA256 ${veteran}/save.db saved)
-foreach(odd_file save.db-wal/ save.db-wal save.db-shm save.db.new/inside/)
+foreach(odd_file save.db-wal/ save.db-wal save.db-shm save.db.new/inside/ save.db.bak/ save.db.bak save.db.bak.new/inside/)
     string(REGEX REPLACE "/.*" "" name ${odd_file})
+    file(REMOVE ${veteran}/${name})
     if(odd_file MATCHES "/$")
         file(MAKE_DIRECTORY ${veteran}/${odd_file})
     else()

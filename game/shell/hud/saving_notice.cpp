@@ -14,9 +14,10 @@ constexpr float FadeTime = 0.25f;
 }  // namespace
 
 void SavingNotice::Describe(Type<SavingNotice>& type) {
-    type.Field("group", &SavingNotice::group, ".")
+    type.Required("group", &SavingNotice::group)
         .Required("failing", &SavingNotice::failing)
         .Required("restored", &SavingNotice::restored)
+        .Required("sign", &SavingNotice::sign)
         .Required("reason", &SavingNotice::reason)
         .Field("diskFull", &SavingNotice::diskFull)
         .Field("readOnly", &SavingNotice::readOnly)
@@ -29,6 +30,7 @@ void SavingNotice::OnCreate() {
     group->alpha = 0;
     failing->SetActive(false);
     restored->SetActive(false);
+    sign->SetActive(false);
 }
 
 void SavingNotice::OnFrame() {
@@ -37,6 +39,7 @@ void SavingNotice::OnFrame() {
     // A different trouble while saving still fails is no news to the player.
     if ((trouble != SaveTrouble::None) == _failing) return;
     _failing = !_failing;
+    sign->SetActive(_failing);
     switch (trouble) {
         case SaveTrouble::None: return Show(restored);
         case SaveTrouble::DiskFull: reason->SetText(diskFull); break;
