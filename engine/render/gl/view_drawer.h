@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/gl/mesh_buffers.h"
+#include "engine/render/gl/pairings.h"
 #include "engine/render/gl/specks.h"
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/plan/view_plan.h"
@@ -88,9 +89,15 @@ private:
     void HideUnder(const ViewPlan& overlay);
     /// Counts what was just drawn, and hands what is held over once there is enough of it, or else when `now`.
     void HandOver(int triangles, bool now = false);
+    /// Called before each draw: counts the pairing that it draws in when that is new after `ReadyPairings`.
+    void MeetPairing();
     const Program& Use(const char* vertex, const char* fragment, const std::string& defines = "");
 
     std::map<std::tuple<const char*, const char*, std::string>, Program> _programs;
+    const Program* _program = nullptr;  ///< In use.
+    TextureKind _pictureKind;           ///< Of what is bound at `PictureUnit` for drawing.
+    Pairings _pairings;
+    bool _pairingsReady = false;
     TextureStore _textures;
     DeviceCache<MeshBuffers> _meshes;
     MeshBuffers _morphed;
