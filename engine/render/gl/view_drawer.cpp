@@ -217,34 +217,27 @@ void ViewDrawer::Bind(const Texture& texture) {
 }
 
 void ViewDrawer::DrawList(const BatchList& list, Pass pass) {
-    std::vector<MeshInstance> instances;
-    for (const Batch& batch : list.Batches()) {
-        instances.insert(instances.end(), batch.instances.begin(), batch.instances.end());
-    }
-    Upload(GL_ARRAY_BUFFER, _instances, instances);
-
-    std::size_t firstInstance = 0;
     for (const Batch& batch : list.Batches()) {
         ++_statistics.drawCalls;
         if (batch.key.texture) Bind(*batch.key.texture);
         Switch(GL_DEPTH_TEST, !batch.key.onTop);
         SetStencil(batch.key.stencil, batch.key.stencilValue);
         const int before = _statistics.triangles + _statistics.shadowTriangles;
-        batch.model ? DrawMeshes(batch, pass, firstInstance) : DrawPaint(batch);
-        firstInstance += batch.instances.size();
+        batch.model ? DrawMeshes(batch, pass) : DrawPaint(batch);
         HandOver(_statistics.triangles + _statistics.shadowTriangles - before);
     }
     ResetState();
 }
 
-void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInstance) {
+void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass) {
     const BatchKey& key = batch.key;
     MeshBuffers& buffers = key.blendShapeWeights ? _morphed : _meshes.For(batch.model.Shared());
     if (key.blendShapeWeights) {
-        buffers.Fill(batch.model->Mesh(), *key.blendShapeWeights);
+        buffers.Fill(batch.model->Mesh(), _instances, *key.blendShapeWeights);
     } else if (!buffers.IsFilled()) {
-        buffers.Fill(batch.model->Mesh());
+        buffers.Fill(batch.model->Mesh(), _instances);
     }
+    Upload(GL_ARRAY_BUFFER, _instances, batch.instances);
 
     const bool shadow = pass == Pass::Shadow;
     if (shadow) {
@@ -262,7 +255,7 @@ void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInst
     glFrontFace(key.mirrored ? GL_CW : GL_CCW);
     if (!shadow) Scissor(&key);
     MeetPairing();
-    buffers.Draw(_instances, firstInstance, batch.instances.size());
+    buffers.Draw(batch.instances.size());
     (shadow ? _statistics.shadowTriangles : _statistics.triangles) +=
         buffers.TriangleCount() * int(batch.instances.size());
 }

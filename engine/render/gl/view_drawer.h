@@ -78,7 +78,7 @@ private:
     /// Draws the picture just taken, with its outline, into the bound target. `modelReach` is that of its plan.
     void Outline(const ModelPicture& picture, Vec2 modelReach);
     void DrawList(const BatchList& list, Pass pass);
-    void DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInstance);
+    void DrawMeshes(const Batch& batch, Pass pass);
     void DrawPaint(const Batch& batch);
     /// Keeps drawing to the rows shown of the target that `Draw` draws into, at most `rows` from the top, and to
     /// `key`'s clip.
