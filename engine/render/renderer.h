@@ -13,7 +13,7 @@ struct DrawStatistics {
     int shadowTriangles = 0;
     int texturesSent = 0;  ///< To the device, for the first time or again after an edit.
     /// Draws in a pairing of a shader program and state that no frame drew in before, once the renderer was
-    /// `ReadyForPlay`: each makes a software renderer build code, 20 to 140 ms on a machine's first start. See
+    /// `ReadyForPlay`: each makes a software renderer build code, 20 to 180 ms on a machine's first start. See
     /// `gl::Pairing` for what counts as one. Only a device that readies its pairings counts them.
     int lateShaderBuilds = 0;
 };

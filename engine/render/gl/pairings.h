@@ -22,10 +22,11 @@ struct TextureKind {
 /// One pairing of a shader program with the state that it draws in, as far as the engine can see what the software
 /// renderer builds its code for on first use: the program; the kind of each texture that it samples (none where it
 /// samples none); culling and which way front faces turn; blending; the depth test and depth writes; the stencil test,
-/// its comparison and what it writes; whether colours are written; and the target's samples and whether it has
-/// colour. The scissor, the viewport, uniforms and buffers are left out: drawing with new ones builds nothing.
-/// The engine cannot see what the driver keys on, only the state it sets; some of these (culling, seemingly) build
-/// nothing of their own, and the driver may build code for a draw whose pairing was met before.
+/// its comparison and what it writes; whether colours are written; and the target's samples, depth and whether it
+/// has colour. The scissor, the viewport, uniforms and buffers are left out: drawing with new ones builds nothing.
+/// The engine cannot see what the driver keys on, only the state it sets: some of these (culling, seemingly) build
+/// nothing of their own, and a vertex layout changed after use makes the driver build vertex code again, whatever
+/// the pairing (see `MeshBuffers::Fill`).
 struct Pairing {
     GLuint program = 0;
     TextureKind picture;
@@ -52,7 +53,6 @@ class Pairings {
 public:
     /// Whether it is the first draw of `pairing`.
     bool Meet(const Pairing& pairing) { return _met.insert(pairing).second; }
-    std::size_t Count() const { return _met.size(); }
 
 private:
     std::set<Pairing> _met;
