@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <numeric>
 #include <sstream>
@@ -46,6 +47,7 @@ public:
         Display::Current().readyForPlay = false;
         driver.Stepped.Subscribe(this, &DrawingSampler::Load);
         driver.StepUntil([] { return Display::Current().readyForPlay; });
+        loadingMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _made).count();
         driver.Wait(LoadingScreenSeconds);
         driver.Stepped.Unsubscribe(this);
     }
@@ -58,6 +60,8 @@ public:
     std::vector<double> shadowTriangles;
     std::vector<double> runMs;     ///< By the clock, and of runs only.
     std::vector<double> runCpuMs;  ///< Over all threads; steadier on a busy machine.
+    double loadingMs = 0;          ///< By the clock, from making the renderer until it was ready for play.
+    int lateShaderBuilds = 0;      ///< Over all frames drawn.
 
 private:
     /// At the quality that this machine starts with, and at full resolution.
@@ -65,6 +69,7 @@ private:
         Quality::SetLevel(_renderer.StartingQuality());
         Quality::SetResolutionScale(1);
         _renderer.DrawAndWait();
+        lateShaderBuilds += _renderer.Statistics().lateShaderBuilds;
     }
 
     void Load() {
@@ -94,6 +99,7 @@ private:
     }
 
     Driver& _driver;
+    const std::chrono::steady_clock::time_point _made = std::chrono::steady_clock::now();
     GlSurface _surface;
     Renderer _renderer;
 };
@@ -108,6 +114,9 @@ void DrawingOfCarefulPlay(benchmark::State& state) {
     Scorecard scorecard{unread};
     Bot bot{driver, scorecard, 1};
     game::StartGame();
+    // As on a machine's first start, so that `lateShaderBuilds` counts what would stall there. A setting made
+    // outside stands: `MESA_SHADER_CACHE_DISABLE=false` measures a start that finds the code kept from an earlier one.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     DrawingSampler sampler{driver};
     bot.Play(int(state.range(0)));
 
@@ -118,6 +127,8 @@ void DrawingOfCarefulPlay(benchmark::State& state) {
     Report(state, "shadowTriangles", sampler.shadowTriangles);
     Report(state, "runMs", sampler.runMs);
     Report(state, "runCpuMs", sampler.runCpuMs);
+    state.counters["loadingMs"] = sampler.loadingMs;
+    state.counters["lateShaderBuilds"] = sampler.lateShaderBuilds;
     state.counters["runsOverBudget"] =
         double(std::count_if(sampler.runMs.begin(), sampler.runMs.end(), [](double ms) { return ms > FrameBudgetMs; }));
     if (!Faults().empty()) state.SkipWithError(Faults().front().c_str());

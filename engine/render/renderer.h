@@ -23,6 +23,10 @@ struct DrawStatistics {
     int triangles = 0;  ///< Without `shadowTriangles`.
     int shadowTriangles = 0;
     int texturesSent = 0;  ///< To the device, for the first time or again after an edit.
+    /// Draws in a pairing of a shader program and state that no frame drew in before, once the renderer was
+    /// `ReadyForPlay`: each makes a software renderer build code, 20 to 180 ms on a machine's first start. See
+    /// `gl::Pairing` for what counts as one. Only a device that readies its pairings counts them.
+    int lateShaderBuilds = 0;
 };
 
 /// Draws the current world at `Screen::Size()`. It needs a current OpenGL ES 3 context for all of its life;

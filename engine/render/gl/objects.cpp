@@ -37,6 +37,9 @@ Program::Program(const char* vertex, const char* fragment, const std::string& de
     }
 
     Use();
+    // The compiler leaves out what the code does not read.
+    _samplesPicture = Uniform("picture") >= 0;
+    _samplesShadowMap = Uniform("shadowMap") >= 0;
     glUniform1i(Uniform("picture"), PictureUnit);
     glUniform1i(Uniform("shadowMap"), ShadowUnit);
     const GLuint block = glGetUniformBlockIndex(_id, "View");

@@ -45,9 +45,15 @@ public:
 
     void Use() const { glUseProgram(_id); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(_id, name); }
+    GLuint Id() const { return _id; }
+    /// Whether its code reads the texture at `PictureUnit` and the map at `ShadowUnit`.
+    bool SamplesPicture() const { return _samplesPicture; }
+    bool SamplesShadowMap() const { return _samplesShadowMap; }
 
 private:
     GLuint _id;
+    bool _samplesPicture = false;
+    bool _samplesShadowMap = false;
 };
 
 /// Replaces the contents of a buffer, and leaves it bound.

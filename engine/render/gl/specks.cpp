@@ -11,6 +11,13 @@ namespace {
 /// A map's side that is a power of two, and one that is not: 1024 and 2048 against 1536.
 constexpr std::array ShadowMapSizes{16, 24};
 
+/// Which faces a mesh shows: both, or its front as it is or mirrored.
+struct Sides {
+    bool doubleSided;
+    bool mirrored;
+};
+constexpr std::array AllSides{Sides{true, false}, Sides{false, false}, Sides{false, true}};
+
 /// A triangle over half of whatever it is drawn into: plans of specks draw straight into clip space.
 constexpr std::array<Vec3, 3> Corners{Vec3{-1, -1, 0.5f}, Vec3{1, -1, 0.5f}, Vec3{-1, 1, 0.5f}};
 
@@ -23,7 +30,8 @@ MeshData SpeckMesh() {
     mesh.uv1 = mesh.uv0;
     mesh.glow.assign(3, 0.f);
     mesh.trim.assign(3, 0.f);
-    mesh.indices = {0, 1, 2};
+    // Both ways round, so that one of them is drawn whichever way culling and mirroring turn it.
+    mesh.indices = {0, 1, 2, 0, 2, 1};
     for (const Vec3& position : mesh.positions) mesh.bounds.Add(position);
     return mesh;
 }
@@ -72,25 +80,28 @@ void Specks::AddMeshes() {
             for (const bool fogged : {false, true}) {
                 for (const float pointLights : {0.f, 1.f}) {
                     for (const bool seeThrough : {false, true}) {
-                        Speck& speck = _specks.emplace_back();
-                        speck.shadowMapSize = shadowMapSize;
-                        ViewPlan& plan = speck.plan;
-                        plan.uniforms.eye.w = pointLights;
-                        plan.uniforms.worldToShadow = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
-                        if (shadowMapSize > 0) {
-                            plan.shadowCasters = {Area::Whole()};
-                            Batch& caster = plan.shadows.InAnyOrder({.model = _model.Get(), .doubleSided = true});
-                            caster.model = _model;
-                            caster.instances.push_back(Unmoved());
+                        for (const Sides sides : AllSides) {
+                            Speck& speck = _specks.emplace_back();
+                            speck.shadowMapSize = shadowMapSize;
+                            ViewPlan& plan = speck.plan;
+                            plan.uniforms.eye.w = pointLights;
+                            plan.uniforms.worldToShadow = Compose(Vec3{0.5f}, {}, Vec3{0.5f});
+                            const BatchKey mesh{
+                                .model = _model.Get(), .mirrored = sides.mirrored, .doubleSided = sides.doubleSided};
+                            if (shadowMapSize > 0) {
+                                plan.shadowCasters = {Area::Whole()};
+                                Batch& caster = plan.shadows.InAnyOrder(mesh);
+                                caster.model = _model;
+                                caster.instances.push_back(Unmoved());
+                            }
+                            BatchKey key = mesh;
+                            key.texture = texture;
+                            key.shadowed = shadowMapSize > 0;
+                            key.fogged = fogged;
+                            Batch& batch = (seeThrough ? plan.seeThrough : plan.opaque).InAnyOrder(key);
+                            batch.model = _model;
+                            batch.instances.push_back(Unmoved());
                         }
-                        Batch& batch = (seeThrough ? plan.seeThrough : plan.opaque)
-                                           .InAnyOrder({.model = _model.Get(),
-                                                        .texture = texture,
-                                                        .doubleSided = true,
-                                                        .shadowed = shadowMapSize > 0,
-                                                        .fogged = fogged});
-                        batch.model = _model;
-                        batch.instances.push_back(Unmoved());
                     }
                 }
             }

@@ -20,8 +20,8 @@ struct Speck {
 /// Specks with every pairing of a program and the state that it is drawn in that a view can use: each kind of
 /// texture (the software renderer builds its code for a side that is a power of two apart from one that is not),
 /// shadowed in either kind of map or not, fogged or not, with point lights or without, opaque and see-through,
-/// painted on the world or on the overlay, masked or not, and hidden under the overlay. It holds what they point
-/// to.
+/// with both sides or one (culled, as it is or mirrored), painted on the world or on the overlay, masked or not,
+/// and hidden under the overlay. It holds what they point to.
 class Specks {
 public:
     Specks();

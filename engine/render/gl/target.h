@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/objects.h"
+#include "engine/render/gl/pairings.h"
 #include "engine/render/plan/batch_list.h"
 
 namespace engine::gl {
@@ -45,6 +46,7 @@ public:
     void Begin(int size, std::span<const Area> casters);
     /// With all of it to be drawn on.
     void Begin(int size);
+    TextureKind Kind() const { return TextureKind::Of(_size, _size, true, false, false, true); }
 
 private:
     Image _depth;

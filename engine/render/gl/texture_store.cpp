@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/render_texture.h"
+
 namespace engine::gl {
 namespace {
 
@@ -114,6 +116,18 @@ bool TextureStore::Bind(const Texture& texture) {
     copy.version = texture.Version();
     UploadPixels(texture);
     return true;
+}
+
+TextureKind TextureStore::KindOf(const Texture& texture) {
+    if (const Target* target = CopyOf(texture).target.get()) {
+        // A picture of a model gets its mipmaps once it is taken; what a camera films has none.
+        const bool mipmaps = dynamic_cast<const ModelPicture*>(&texture) != nullptr;
+        return TextureKind::Of(target->Width(), target->Height(), false, false, mipmaps);
+    }
+    // A render texture that no camera has drawn into yet is one clear texel.
+    const bool drawn = !texture.Pixels().empty();
+    return TextureKind::Of(drawn ? texture.Width() : 1, drawn ? texture.Height() : 1, texture.Channels() == 1,
+                           texture.repeat, texture.mipmaps);
 }
 
 Target& TextureStore::TargetOf(const Texture& texture) {

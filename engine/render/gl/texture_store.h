@@ -25,6 +25,8 @@ public:
     /// Where to draw a render texture.
     Target& TargetOf(const Texture& texture);
     bool HasTarget(const Texture& texture) { return CopyOf(texture).target != nullptr; }
+    /// As it is bound now.
+    TextureKind KindOf(const Texture& texture);
     void DropUnowned() { _copies.DropUnowned(); }
 
 private:

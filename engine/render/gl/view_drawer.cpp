@@ -76,7 +76,7 @@ void ViewDrawer::BeginFrame(const Shading& shading) {
 
 bool ViewDrawer::ReadyPairings(std::chrono::milliseconds budget) {
     if (!_specks) {
-        if (_specksDrawn > 0) return true;  // All of them were drawn before.
+        if (_specksDrawn > 0) return _pairingsReady = true;  // All of them were drawn before.
         _specks = std::make_unique<Specks>();
         _textures.ReadyEveryKind();
     }
@@ -97,7 +97,7 @@ bool ViewDrawer::ReadyPairings(std::chrono::milliseconds budget) {
     _statistics = statistics;
     if (_specksDrawn < specks.size()) return false;
     _specks.reset();
-    return true;
+    return _pairingsReady = true;
 }
 
 void ViewDrawer::TakePictures(const ViewPlan& plan) {
@@ -151,6 +151,7 @@ void ViewDrawer::Outline(const ModelPicture& picture, Vec2 modelReach) {
     }
     glUniform2fv(program.Uniform("reaches"), OutlineTaps, &reaches[0].x);
     glBindTexture(GL_TEXTURE_2D, _unoutlined.Color());
+    _pictureKind = TextureKind::Of(picture.Width(), picture.Height(), false, false, false);
     glDisable(GL_DEPTH_TEST);
     CoverTarget();
 }
@@ -212,37 +213,31 @@ void ViewDrawer::SendAhead(const std::vector<std::shared_ptr<const Texture>>& te
 
 void ViewDrawer::Bind(const Texture& texture) {
     if (_textures.Bind(texture)) ++_statistics.texturesSent;
+    _pictureKind = _textures.KindOf(texture);
 }
 
 void ViewDrawer::DrawList(const BatchList& list, Pass pass) {
-    std::vector<MeshInstance> instances;
-    for (const Batch& batch : list.Batches()) {
-        instances.insert(instances.end(), batch.instances.begin(), batch.instances.end());
-    }
-    Upload(GL_ARRAY_BUFFER, _instances, instances);
-
-    std::size_t firstInstance = 0;
     for (const Batch& batch : list.Batches()) {
         ++_statistics.drawCalls;
         if (batch.key.texture) Bind(*batch.key.texture);
         Switch(GL_DEPTH_TEST, !batch.key.onTop);
         SetStencil(batch.key.stencil, batch.key.stencilValue);
         const int before = _statistics.triangles + _statistics.shadowTriangles;
-        batch.model ? DrawMeshes(batch, pass, firstInstance) : DrawPaint(batch);
-        firstInstance += batch.instances.size();
+        batch.model ? DrawMeshes(batch, pass) : DrawPaint(batch);
         HandOver(_statistics.triangles + _statistics.shadowTriangles - before);
     }
     ResetState();
 }
 
-void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInstance) {
+void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass) {
     const BatchKey& key = batch.key;
     MeshBuffers& buffers = key.blendShapeWeights ? _morphed : _meshes.For(batch.model.Shared());
     if (key.blendShapeWeights) {
-        buffers.Fill(batch.model->Mesh(), *key.blendShapeWeights);
+        buffers.Fill(batch.model->Mesh(), _instances, *key.blendShapeWeights);
     } else if (!buffers.IsFilled()) {
-        buffers.Fill(batch.model->Mesh());
+        buffers.Fill(batch.model->Mesh(), _instances);
     }
+    Upload(GL_ARRAY_BUFFER, _instances, batch.instances);
 
     const bool shadow = pass == Pass::Shadow;
     if (shadow) {
@@ -259,7 +254,8 @@ void ViewDrawer::DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInst
     Switch(GL_CULL_FACE, !key.doubleSided);
     glFrontFace(key.mirrored ? GL_CW : GL_CCW);
     if (!shadow) Scissor(&key);
-    buffers.Draw(_instances, firstInstance, batch.instances.size());
+    MeetPairing();
+    buffers.Draw(batch.instances.size());
     (shadow ? _statistics.shadowTriangles : _statistics.triangles) +=
         buffers.TriangleCount() * int(batch.instances.size());
 }
@@ -277,6 +273,7 @@ void ViewDrawer::DrawPaint(const Batch& batch) {
     glBindVertexArray(_paintLayout);
     Upload(GL_ARRAY_BUFFER, _paintVertices, batch.vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _paintIndices, batch.indices);
+    MeetPairing();
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
     _statistics.triangles += int(batch.indices.size() / 3);
 }
@@ -305,6 +302,7 @@ void ViewDrawer::Scissor(const BatchKey* key, int rows) const {
 
 void ViewDrawer::CoverTarget() {
     glBindVertexArray(_noLayout);
+    MeetPairing();
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_statistics.drawCalls;
     ResetState();
@@ -337,6 +335,7 @@ void ViewDrawer::HideUnder(const ViewPlan& overlay) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glBindVertexArray(_paintLayout);
     Upload(GL_ARRAY_BUFFER, _paintVertices, vertices);
+    MeetPairing();
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
     ++_statistics.drawCalls;
     ResetState();
@@ -349,10 +348,16 @@ void ViewDrawer::HandOver(int triangles, bool now) {
     _trianglesHeld = 0;
 }
 
+void ViewDrawer::MeetPairing() {
+    const bool first = _pairings.Meet(Pairing::Current(*_program, _pictureKind, _shadowMap.Kind()));
+    if (first && _pairingsReady) ++_statistics.lateShaderBuilds;
+}
+
 const Program& ViewDrawer::Use(const char* vertex, const char* fragment, const std::string& defines) {
     const Program& program =
         _programs.try_emplace({vertex, fragment, defines}, vertex, fragment, defines).first->second;
     program.Use();
+    _program = &program;
     return program;
 }
 

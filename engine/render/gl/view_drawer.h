@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/gl/mesh_buffers.h"
+#include "engine/render/gl/pairings.h"
 #include "engine/render/gl/specks.h"
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/plan/view_plan.h"
@@ -77,7 +78,7 @@ private:
     /// Draws the picture just taken, with its outline, into the bound target. `modelReach` is that of its plan.
     void Outline(const ModelPicture& picture, Vec2 modelReach);
     void DrawList(const BatchList& list, Pass pass);
-    void DrawMeshes(const Batch& batch, Pass pass, std::size_t firstInstance);
+    void DrawMeshes(const Batch& batch, Pass pass);
     void DrawPaint(const Batch& batch);
     /// Keeps drawing to the rows shown of the target that `Draw` draws into, at most `rows` from the top, and to
     /// `key`'s clip.
@@ -88,9 +89,15 @@ private:
     void HideUnder(const ViewPlan& overlay);
     /// Counts what was just drawn, and hands what is held over once there is enough of it, or else when `now`.
     void HandOver(int triangles, bool now = false);
+    /// Called before each draw: counts the pairing that it draws in when that is new after `ReadyPairings`.
+    void MeetPairing();
     const Program& Use(const char* vertex, const char* fragment, const std::string& defines = "");
 
     std::map<std::tuple<const char*, const char*, std::string>, Program> _programs;
+    const Program* _program = nullptr;  ///< In use.
+    TextureKind _pictureKind;           ///< Of what is bound at `PictureUnit` for drawing.
+    Pairings _pairings;
+    bool _pairingsReady = false;
     TextureStore _textures;
     DeviceCache<MeshBuffers> _meshes;
     MeshBuffers _morphed;
