@@ -12,9 +12,6 @@ namespace framework {
 namespace {
 
 constexpr int HighestCount = 1'000'000;
-/// Items of a list of numbers. The longest that play makes, that of the pieces which wait for a free slot, gains one
-/// for each ad watched while the grid is full: this is years of that.
-constexpr std::size_t LongestList = 10'000;
 /// A value of a hundred thousand bad items would otherwise fill the log with them.
 constexpr int MostProblemsListed = 5;
 /// Enough to recognise a value by, which may be a megabyte long.

@@ -30,6 +30,10 @@ concept SavedNumber = std::is_same_v<T, int> || NamedEnum<T>;
 /// often it is read.
 class Saved {
 public:
+    /// Items of a list of numbers. The longest that play makes, that of the pieces which wait for a free slot, gains
+    /// one for each ad watched while the grid is full: this is years of that.
+    static constexpr std::size_t LongestList = 10'000;
+
     template <class T>
     static T Read(std::string_view key, T fallback = {}) {
         Load(key, fallback);

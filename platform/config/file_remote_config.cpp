@@ -183,16 +183,18 @@ ConfigUpdate FileRemoteConfig::Parse() {
     for (const auto& [key, json] : document.items()) {
         const std::optional<ConfigValue> value = ToValue(json);
         const std::optional<ConfigValue> fallback = Find(_defaults, key);
+        // However many settings the game does not have, and whatever they hold, they are named only a few times.
+        const bool unknown = !fallback && !_defaults.empty();
+        if (unknown && ++unknownKeys <= MostUnknownKeysNamed) {
+            Log::Warning("{}: the game has no setting \"{}\".", _path, key);
+        }
         if (value == ConfigValue{std::string{OutOfRange}}) {
-            Log::Error("{}: the value of \"{}\" is out of range; its default stays.", _path, key);
+            if (!unknown) Log::Error("{}: the value of \"{}\" is out of range; its default stays.", _path, key);
             continue;
         }
         if (!value || (fallback && !value->CanReplace(*fallback))) {
-            Log::Error("{}: the value of \"{}\" is of the wrong type; its default stays.", _path, key);
+            if (!unknown) Log::Error("{}: the value of \"{}\" is of the wrong type; its default stays.", _path, key);
             continue;
-        }
-        if (!fallback && !_defaults.empty() && ++unknownKeys <= MostUnknownKeysNamed) {
-            Log::Warning("{}: the game has no setting \"{}\".", _path, key);
         }
         values.emplace(key, *value);
     }

@@ -72,13 +72,16 @@ TEST_F(RemoteConfigTest, ABadValueKeepsItsDefaultAndTheRestCounts) {
 
 TEST_F(RemoteConfigTest, ManyUnknownSettingsAreNamedOnlyAFewTimes) {
     std::string text = R"({"hp": 5)";
-    for (int i = 0; i < 1000; ++i) text += fmt::format(R"(, "unknown{}": {})", i, i);
+    // Of every kind: those the game could not read are no reason to name them more.
+    const char* values[] = {"1", "null", "[]", "{}", "1e999"};
+    for (int i = 0; i < 1000; ++i) text += fmt::format(R"(, "unknown{}": {})", i, values[i % std::size(values)]);
     Write((text + "}").c_str());
     EXPECT_EQ(FetchAndActivate(), FetchStatus::Success);
 
     EXPECT_EQ(config.GetValue("hp")->IntValue(), 5);
     EXPECT_EQ(Logged("the game has no setting"), 6);
     EXPECT_EQ(Logged("the game has no setting of 995 further names"), 1);
+    EXPECT_EQ(Logged("its default stays"), 0);
 }
 
 TEST_F(RemoteConfigTest, AnEditIsAnUpdateThatCountsOnceActivated) {

@@ -85,6 +85,9 @@ void MergeAreaController::FillBoard(int level) {
 void MergeAreaController::GivePiece(int entry) {
     if (_initialized && PlacePiece(entry)) return ReportIfFull();
     std::vector<int> waiting = MergeSaveController::WaitingPieces();
+    // A longer list would read as damage, and lose every piece in it.
+    if (waiting.size() >= Saved::LongestList)
+        return Log::Warning("No empty slot, and no room for another waiting piece");
     waiting.push_back(entry);
     MergeSaveController::SetWaitingPieces(waiting);
     Log::Info("No empty slot: the piece waits for one");
