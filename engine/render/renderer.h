@@ -24,8 +24,8 @@ struct DrawStatistics {
     int shadowTriangles = 0;
     int texturesSent = 0;  ///< To the device, for the first time or again after an edit.
     /// Draws in a pairing of a shader program and state that no frame drew in before, once the renderer was
-    /// `ReadyForPlay`: each makes a software renderer build code, 20 to 180 ms on a machine's first start. See
-    /// `gl::Pairing` for what counts as one. Only a device that readies its pairings counts them.
+    /// `ReadyForPlay`: a new pairing may make a software renderer build code, 20 to 180 ms on a machine's first
+    /// start. See `gl::Pairing` for what counts as one. Only a device that readies its pairings counts them.
     int lateShaderBuilds = 0;
 };
 
@@ -44,8 +44,8 @@ public:
     /// Draws a frame that nobody sees and waits until it is done, for measuring.
     void DrawAndWait();
     /// Whether the frames drawn so far have readied the device for play. Without a GPU the second frame and those
-    /// after it build the code for every way of drawing, a little each frame, while the loading screen and the first
-    /// menu show; with a GPU there is nothing to wait for.
+    /// after it build the code for every way of drawing, a little each frame, while the loading screen shows; with a
+    /// GPU there is nothing to wait for.
     bool ReadyForPlay() const;
     /// Whether a frame drawn by `DrawToWindow` is best shown at the start of the next frame's drawing rather than at
     /// once. Without a GPU the drawing threads then finish it while the game takes its next step, at the cost of a

@@ -24,16 +24,18 @@ public:
     }
 
     int lateShaderBuilds = 0;
+    bool ready = false;
 
 private:
     void Draw() {
         _renderer.DrawAndWait();
-        Display::Current().readyForPlay = _renderer.ReadyForPlay();
+        ready = Display::Current().readyForPlay = _renderer.ReadyForPlay();
         lateShaderBuilds += _renderer.Statistics().lateShaderBuilds;
     }
 
     GlSurface _surface;
-    Renderer _renderer;
+    /// Only the software renderer builds code as it meets a pairing, whatever device the tests run on.
+    Renderer _renderer{DeviceKind::Software};
 };
 
 using WarmUpTest = game::GameTest;
@@ -48,6 +50,7 @@ TEST_F(WarmUpTest, LeavesNoPairingForTheFirstRunsAndThePopupsTheyReach) {
     Scorecard scorecard{unread};
     Bot bot{*driver, scorecard, 1};
     bot.Play(2);
+    ASSERT_TRUE(frames.ready);
     EXPECT_EQ(frames.lateShaderBuilds, 0);
 }
 

@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 constexpr Color BarColor = Color::Hex(0x1B2447);
-/// Of each frame's time, from the second on, that readying the device's pairings may take: the loading screen and
-/// the first menu show meanwhile.
+/// Of each frame's time, from the second on, that readying the device's pairings may take: the loading screen shows
+/// meanwhile.
 constexpr std::chrono::milliseconds PairingsBudget{25};
 
 struct Tier {
