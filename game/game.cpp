@@ -9,6 +9,7 @@
 #include "engine/particles/particle_looks.h"
 #include "engine/physics/physics.h"
 #include "engine/types.h"
+#include "engine/ui/graphics/sprite.h"
 #include "framework/types.h"
 #include "game/combat/cards/types.h"
 #include "game/combat/enemies/types.h"
@@ -144,6 +145,7 @@ void CheckContent() {
     FakeLeaderboard::Names();
     Service<platform::Store>().PageAddress();
     Physics::DefaultLayers();  // The physics settings.
+    Sprite::CheckDrawings();   // Drawings are otherwise parsed only when first shown.
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ constexpr std::size_t LongestProblem = 160;
 PerWorld<std::set<std::string>> reported;
 /// Lists of numbers as they were last parsed, by key, until the key is written again.
 PerWorld<std::map<std::string, std::optional<std::vector<int>>, std::less<>>> parsedLists;
+/// JSON values as they were last parsed, by key, until the key is written again: null for none.
+PerWorld<std::map<std::string, ContentNode, std::less<>>> parsedJson;
 PerWorld<std::map<std::string, int, std::less<>>> problemsBySource;
 
 platform::SavedSettings& Settings() {
@@ -113,8 +115,30 @@ const std::optional<std::vector<int>>& Saved::ParsedList(std::string_view key) {
     return parsed->second;
 }
 
+const ContentNode* Saved::ParsedJson(std::string_view key) {
+    auto parsed = parsedJson->find(key);
+    if (parsed == parsedJson->end()) {
+        const std::string text = Settings().GetString(key);
+        ContentNode root;
+        if (const std::size_t items = JsonItems(text); items > LongestJson) {
+            ReportTooLong(key, items);
+        } else {
+            auto [tree, problems] = SavedJson::Parse(text);
+            for (const std::string& problem : problems) ReportIgnored(key, problem);
+            root = std::move(tree);
+        }
+        parsed = parsedJson->emplace(key, std::move(root)).first;
+    }
+    return parsed->second.IsNull() ? nullptr : &parsed->second;
+}
+
+std::size_t Saved::JsonItems(std::string_view json) {
+    return std::size_t(std::count(json.begin(), json.end(), ',')) + 1;
+}
+
 void Saved::Forget(std::string_view key) {
     if (const auto parsed = parsedLists->find(key); parsed != parsedLists->end()) parsedLists->erase(parsed);
+    if (const auto parsed = parsedJson->find(key); parsed != parsedJson->end()) parsedJson->erase(parsed);
 }
 
 bool Saved::ReportTooLong(std::string_view source, std::size_t items) {

@@ -26,8 +26,8 @@ concept SavedNumber = std::is_same_v<T, int> || NamedEnum<T>;
 ///
 /// Reading never fails. What does not parse, has the wrong type or names no known value is logged once; in a list or a
 /// table it is left out and the rest kept, and otherwise it reads as the fallback, like a key that was never written.
-/// So does a list of numbers far longer than play could make it. Such a list is parsed once after each write, however
-/// often it is read.
+/// So does a list of numbers, or a JSON value, far longer than play could make it. Either is parsed once after each
+/// write, however often it is read.
 class Saved {
 public:
     /// Items of a list of numbers. The longest that play makes, that of the pieces which wait for a free slot, gains
@@ -78,6 +78,10 @@ public:
         if (!numbers || !FitsPlay<T>(source, *numbers)) return std::nullopt;
         return KnownItems<T>(source, *numbers);
     }
+    /// Items of a JSON value, in all its lists and tables, counted by its commas. Play makes none of more than a few
+    /// hundred: the skins unlocked for each gun, the tutorial levels completed, the states of a chapter's missions.
+    static constexpr std::size_t LongestJson = 10'000;
+    static std::size_t JsonItems(std::string_view json);
     /// Logs that something stored under `source` is ignored, once however often it is read, and only the first few
     /// problems of each `source`.
     static void ReportIgnored(std::string_view source, std::string_view problem);
@@ -99,7 +103,9 @@ private:
             const int number = Read(key, int(value));
             if (number != int(value) && IsKnown<T>(key, number)) value = T(number);
         } else {
-            for (const auto& problem : SavedJson::Read(Read<std::string>(key), value)) ReportIgnored(key, problem);
+            if (const ContentNode* root = ParsedJson(key)) {
+                for (const auto& problem : SavedJson::Read(*root, value)) ReportIgnored(key, problem);
+            }
         }
     }
 
@@ -140,6 +146,9 @@ private:
     static std::optional<std::vector<int>> ParseNumbers(std::string_view source, std::string_view text);
     /// The numbers saved under `key`, parsed on the first read after a write; nothing for none or too many.
     static const std::optional<std::vector<int>>& ParsedList(std::string_view key);
+    /// The JSON saved under `key`, parsed on the first read after a write; none for a blank text, one that does not
+    /// parse, or one far longer than play makes, which is logged.
+    static const ContentNode* ParsedJson(std::string_view key);
     static void Forget(std::string_view key);
 };
 

@@ -24,14 +24,13 @@ ContentNode SavedJson::ToNode(const std::string& value) {
     return node;
 }
 
-ContentNode SavedJson::Parse(std::string_view text) {
+std::pair<ContentNode, std::vector<std::string>> SavedJson::Parse(std::string_view text) {
     static const std::string source = "JSON";
     if (Trim(text).empty()) return {};
     try {
-        return ContentNode::Parse(text, source);
+        return {ContentNode::Parse(text, source), {}};
     } catch (const ContentError& error) {
-        _problems.emplace_back(error.what());
-        return {};
+        return {{}, {error.what()}};
     }
 }
 

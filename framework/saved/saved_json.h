@@ -29,8 +29,16 @@ public:
     /// its value, and so does the whole for a blank text or `null`. Returns what was wrong.
     template <class T>
     static std::vector<std::string> Read(std::string_view text, T& value) {
+        auto [root, problems] = Parse(text);
+        for (std::string& problem : Read(root, value)) problems.push_back(std::move(problem));
+        return problems;
+    }
+    /// The tree of `text`, null for a blank text or one that does not parse, and what was wrong.
+    static std::pair<ContentNode, std::vector<std::string>> Parse(std::string_view text);
+    /// Fills `value` from a tree that `Parse` gave, as the other `Read` does.
+    template <class T>
+    static std::vector<std::string> Read(const ContentNode& root, T& value) {
         SavedJson reader;
-        const ContentNode root = reader.Parse(text);
         if (!root.IsNull()) reader.From(root, value);
         return std::move(reader._problems);
     }
@@ -71,7 +79,6 @@ private:
         return node;
     }
 
-    ContentNode Parse(std::string_view text);
     /// Notes a problem unless `holds`.
     bool Expect(bool holds, const ContentNode& node, std::string_view what);
 

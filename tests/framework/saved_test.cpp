@@ -54,7 +54,7 @@ TEST_F(SavedTest, BadItemsAreLoggedOnceAndTheRestIsKept) {
 
 TEST_F(SavedTest, AValueOfVeryManyBadItemsIsReadAtOnceAndLoggedBriefly) {
     std::string text = "{";
-    for (int i = 0; i < 100'000; ++i) text += fmt::format("{}\"Goal{}\":{{}}", i == 0 ? "" : ",", i);
+    for (int i = 0; i < 5'000; ++i) text += fmt::format("{}\"Goal{}\":{{}}", i == 0 ? "" : ",", i);
     Saved::Write("quests", text + "}");
 
     EXPECT_THAT(Saved::Read<Quests>("quests"), ElementsAre());
@@ -84,6 +84,26 @@ TEST_F(SavedTest, AListFarLongerThanPlayMakesReadsAsItsFallbackUntilItIsWritten)
     }
     Saved::Delete("goals");
     EXPECT_THAT(Saved::Read("goals", std::vector{Goal::Shoot}), ElementsAre(Goal::Shoot));
+}
+
+TEST_F(SavedTest, AJsonValueFarLongerThanPlayMakesReadsAsItsFallbackUntilItIsWritten) {
+    std::string many = "[";
+    for (int i = 0; i < 20'000; ++i) many += i == 0 ? "\"a\"" : ",\"a\"";
+    Saved::Write("ids", many + "]");
+    const std::vector<std::string> fallback{"b"};
+    for (int read = 0; read < 3; ++read) EXPECT_EQ(Saved::Read("ids", fallback), fallback);
+    EXPECT_EQ(Logged("\"ids\": a list of 20000 items, far more than play makes"), 1);
+
+    // What was parsed before goes with each write and delete.
+    for (const std::vector<std::string>& written : {std::vector<std::string>{"c"}, {"d", "e"}}) {
+        Saved::Write("ids", written);
+        EXPECT_EQ(Saved::Read("ids", fallback), written);
+        EXPECT_EQ(Saved::Read<Quests>("ids"), Quests{});
+    }
+    Saved::Write("ids", Quests{{Goal::Shoot, {2, true}}});
+    EXPECT_EQ(Saved::Read<Quests>("ids"), (Quests{{Goal::Shoot, {2, true}}}));
+    Saved::Delete("ids");
+    EXPECT_EQ(Saved::Read("ids", fallback), fallback);
 }
 
 TEST_F(SavedTest, WhatCannotBeReadAtAllGivesTheFallback) {

@@ -1,5 +1,5 @@
-# GATEFIRE and PLAYTEST must both refuse broken content at start, with the file and the line of the fault, whether or
-# not play would come to it soon. Each case breaks one file of a copy of CONTENT:
+# GATEFIRE and PLAYTEST must both refuse broken content at start, with the file and the line of the fault (a drawing
+# gives no line), whether or not play would come to it soon. Each case breaks one file of a copy of CONTENT:
 # the file, a text in it, what replaces that text, and the file that the message must name.
 set(cases
     # Files that only the armory or a late level uses.
@@ -16,6 +16,8 @@ set(cases
     skies/glacier.json [=["fogStart"]=] [=["fogStrat"]=] skies/glacier.json
     abilities/laser.json [=["type": "Laser"]=] [=["type": "Lazer"]=] abilities/common/ability.json
     effects/confetti.json [=["count": 60]=] [=["count": "many"]=] effects/confetti.json
+    # A drawing that only the cards screen shows.
+    icons/abilities/Water.svg [=[<svg]=] [=[<sgv]=] icons/abilities/Water.svg
     # Screens and dialogs, which code opens by their addresses.
     UI/SettingsPopupController.json [=["SettingsPopupView"]=] [=["SettingsPopupVeiw"]=] UI/SettingsPopupController.json
     UI/SettingsPopupController.json [=["closeButton": "Close"]=] [=["closeButton": "Nowhere"]=]
@@ -65,7 +67,11 @@ foreach(at RANGE 0 ${last} 4)
         execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${command}
                         RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors TIMEOUT 30)
         string(REPLACE "." "\\." place "content/${named}")
-        if(NOT status MATCHES "^[1-9][0-9]*$" OR NOT errors MATCHES "(^|\n)${program}: ${place}:[0-9]+: ")
+        set(line ":[0-9]+")
+        if(named MATCHES "\\.svg$")
+            set(line "")
+        endif()
+        if(NOT status MATCHES "^[1-9][0-9]*$" OR NOT errors MATCHES "(^|\n)${program}: ${place}${line}: ")
             message(SEND_ERROR "${program} with ${text} made ${broken} in content/${file}: "
                                "expected a refusal naming content/${named}, got status ${status} and:\n${errors}")
         endif()

@@ -63,6 +63,16 @@ Sprite Sprite::Read(const ContentNode& node, ContentReader& reader) {
     return sprite;
 }
 
+void Sprite::CheckDrawings() {
+    for (const std::string& address : Content::List("", ".svg")) {
+        const std::string text = Content::ReadFile(address + ".svg");
+        FromDrawing(address, [&] {
+            SvgSize(text);
+            Texture::FromSvg(text, 1);
+        });
+    }
+}
+
 const Texture& Sprite::TextureFor(float pixels) const {
     if (_picture) return *_picture;
     // Doubling steps keep a sprite that grows in an animation from being rasterised again and again.

@@ -19,6 +19,9 @@ public:
     static void Describe(Type<Sprite>& type);
     static Sprite Load(const std::string& address);
     static Sprite Read(const ContentNode& node, ContentReader& reader);
+    /// Throws a `ContentError` naming the first SVG in content that cannot be drawn. Each is parsed and rasterised one
+    /// pixel wide, and nothing is kept, so that a damaged drawing is refused at start rather than when first shown.
+    static void CheckDrawings();
 
     /// The SVG's address; empty for a model's picture.
     const std::string& Address() const { return svg; }
