@@ -49,7 +49,7 @@ std::vector<InventoryContents> InventorySavedSettingsJsonProvider::Load() {
     // Unlike other saved values this is all or nothing, as writing back a part would lose the rest.
     // The fallback is no JSON, so a value of another type fails the load too.
     const auto text = Saved::Read<std::string>(Key, "not saved as text");
-    if (const std::size_t items = Saved::JsonItems(text); items > Saved::LongestJson) {
+    if (const std::size_t items = Saved::ItemsOf(text); items > Saved::LongestList) {
         throw std::runtime_error(fmt::format("\"{}\": a list of {} items, far more than play makes", Key, items));
     }
     ModuleData data;

@@ -120,7 +120,7 @@ const ContentNode* Saved::ParsedJson(std::string_view key) {
     if (parsed == parsedJson->end()) {
         const std::string text = Settings().GetString(key);
         ContentNode root;
-        if (const std::size_t items = JsonItems(text); items > LongestJson) {
+        if (const std::size_t items = ItemsOf(text); items > LongestList) {
             ReportTooLong(key, items);
         } else {
             auto [tree, problems] = SavedJson::Parse(text);
@@ -132,8 +132,8 @@ const ContentNode* Saved::ParsedJson(std::string_view key) {
     return parsed->second.IsNull() ? nullptr : &parsed->second;
 }
 
-std::size_t Saved::JsonItems(std::string_view json) {
-    return std::size_t(std::count(json.begin(), json.end(), ',')) + 1;
+std::size_t Saved::ItemsOf(std::string_view text) {
+    return std::size_t(std::count(text.begin(), text.end(), ',')) + 1;
 }
 
 void Saved::Forget(std::string_view key) {
@@ -147,8 +147,7 @@ bool Saved::ReportTooLong(std::string_view source, std::size_t items) {
 }
 
 std::optional<std::vector<int>> Saved::ParseNumbers(std::string_view source, std::string_view text) {
-    const std::size_t items = std::size_t(std::count(text.begin(), text.end(), ',')) + 1;
-    if (items > LongestList) {
+    if (const std::size_t items = ItemsOf(text); items > LongestList) {
         ReportTooLong(source, items);
         return std::nullopt;
     }

@@ -30,9 +30,13 @@ concept SavedNumber = std::is_same_v<T, int> || NamedEnum<T>;
 /// write, however often it is read.
 class Saved {
 public:
-    /// Items of a list of numbers. The longest that play makes, that of the pieces which wait for a free slot, gains
-    /// one for each ad watched while the grid is full: this is years of that.
+    /// Items of a list of numbers, or of a JSON value in all its lists and tables. The longest list that play makes,
+    /// that of the pieces which wait for a free slot, gains one for each ad watched while the grid is full: this is
+    /// years of that. No JSON value it makes has more than a few hundred: the skins unlocked for each gun, the
+    /// tutorial levels completed, the states of a chapter's missions.
     static constexpr std::size_t LongestList = 10'000;
+    /// Items of a list or a JSON value, counted by its commas, before it is parsed.
+    static std::size_t ItemsOf(std::string_view text);
 
     template <class T>
     static T Read(std::string_view key, T fallback = {}) {
@@ -78,10 +82,6 @@ public:
         if (!numbers || !FitsPlay<T>(source, *numbers)) return std::nullopt;
         return KnownItems<T>(source, *numbers);
     }
-    /// Items of a JSON value, in all its lists and tables, counted by its commas. Play makes none of more than a few
-    /// hundred: the skins unlocked for each gun, the tutorial levels completed, the states of a chapter's missions.
-    static constexpr std::size_t LongestJson = 10'000;
-    static std::size_t JsonItems(std::string_view json);
     /// Logs that something stored under `source` is ignored, once however often it is read, and only the first few
     /// problems of each `source`.
     static void ReportIgnored(std::string_view source, std::string_view problem);
